@@ -22,6 +22,9 @@ Rows:
   rotate, ImageMagick -rotate, which also grow the canvas), the twist
   (ImageMagick -swirl; vips has no such operation) and a mosaic of 15-pixel
   blocks (vips subsample then zoom, ImageMagick -sample down and up);
+- resizes to a quarter and to double on the same formats with the Mitchell
+  and Lanczos3 kernels (Kroma's app.resample, vips resize --kernel,
+  ImageMagick -filter ... -resize), and JPEG -> quarter -> JPEG;
 - Kroma alone: ten presses of a small darker brush on the photo and ten
   undos, against the same script without them (the memory they add, and
   whether the undos bring back the opened image exactly);
@@ -60,6 +63,8 @@ d.set("EBar", Number(app.args[3]));
 app.window("TQuickPreviewF").click("btnUse");
 app.save(app.args[1]);
 """,
+    "resample.js": "app.open(app.args[0]);\napp.resample(Number(app.args[2]), Number(app.args[3]), app.args[4]);\n"
+                   "app.save(app.args[1]);\n",
     "twist.js": 'app.open(app.args[0]);\ngfx.Effect("twist", 300);\napp.save(app.args[1]);\n',
     # Ten short strokes of the darker brush, then ten undos; the image is
     # saved before the first press and after the last undo.
@@ -157,6 +162,19 @@ def rows_of(kroma, convert, vips, work):
           "vips": ["sh", "-c", "%s subsample %s %s 15 15 && %s zoom %s %s 15 15" % (
               vips, f("photo.v"), f("vsub.v"), vips, f("vsub.v"), f("vmos.v"))],
           "magick": [convert, f("photo.bmp"), "-sample", "267x200", "-sample", "4000x3000!", f("mmos.bmp")]}, None),
+    ] + [
+        ("resize %s, %s, own format" % (label, kernel),
+         {"kroma": js("resample.js", f("photo.bmp"), f("kres.bmp"), str(WIDTH * q // 4), str(HEIGHT * q // 4), kernel),
+          "vips": [vips, "resize", f("photo.v"), f("vres.v"), str(q / 4), "--kernel", kernel.lower()],
+          "magick": [convert, f("photo.bmp"), "-filter", "Lanczos" if kernel == "Lanczos3" else kernel, "-resize",
+                     "%d%%" % (25 * q), f("mres.bmp")]}, None)
+        for label, q in (("to a quarter", 1), ("to double", 8)) for kernel in ("Mitchell", "Lanczos3")
+    ] + [
+        ("JPEG -> quarter, Mitchell -> JPEG",
+         {"kroma": js("resample.js", f("photo.jpg"), f("kres.jpg"), str(WIDTH // 4), str(HEIGHT // 4), "Mitchell"),
+          "vips": [vips, "resize", f("photo.jpg"), f("vres.jpg") + "[Q=25]", "0.25", "--kernel", "mitchell"],
+          "magick": [convert, f("photo.jpg"), "-filter", "Mitchell", "-resize", "25%", "-quality", "25",
+                     f("mres.jpg")]}, None),
         ("one blur pass, own format",
          {"kroma": js("blur.js", f("photo.bmp"), f("kblur.bmp")),
           "vips": [vips, "gaussblur", f("photo.v"), f("vblur.v"), "2"],
@@ -216,6 +234,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--runs", type=int, default=5, help="timed runs per command (medians are shown)")
     ap.add_argument("--build", default=os.path.join(ROOT, "build"), help="Release build folder of kroma")
+    ap.add_argument("--only", default="", help="run only the rows whose name holds this text (and skip the rest)")
     args = ap.parse_args()
 
     ensure_tools()
@@ -233,16 +252,20 @@ def main():
 
         results = []
         for name, commands, outputs in rows_of(kroma, convert, vips, work):
+            if args.only not in name:
+                continue
             print("  %s ..." % name, file=sys.stderr)
             medians = measure(commands, args.runs)
             sizes = None
             if outputs:
                 sizes = {t: os.path.getsize(os.path.join(work, o)) for t, o in zip(("kroma", "vips", "magick"), outputs)}
             results.append((name, medians, sizes))
-        print("  brush presses ...", file=sys.stderr)
-        brush, exact = brush_row(kroma, work, args.runs)
-        print("  start-up ...", file=sys.stderr)
-        start = startup(kroma, args.runs)
+        brush = start = None
+        if not args.only:
+            print("  brush presses ...", file=sys.stderr)
+            brush, exact = brush_row(kroma, work, args.runs)
+            print("  start-up ...", file=sys.stderr)
+            start = startup(kroma, args.runs)
 
     print("%d x %d photo-like picture (%.1f MiB of pixels); whole processes, medians of %d runs taken in turns.\n"
           % (WIDTH, HEIGHT, PIXEL_MIB, args.runs))
@@ -256,13 +279,16 @@ def main():
         print("| %s | %.3f | %s | %s | %s | %s | %.0f | %s | %s | %s |" % (
             name, k[0], cell("vips", 0, "%.3f"), cell("magick", 0, "%.3f"), ratio("vips"), ratio("magick"), k[1],
             cell("vips", 1, "%.0f"), cell("magick", 1, "%.0f"), size_text))
+    if brush is None:
+        return
     added = brush["presses"][1] - brush["plain"][1]
     print("\nTen presses of a small brush and ten undos: %.3f s against %.3f s without them; they add %.1f MiB "
           "of peak memory (the image is %.1f MiB); after the undos the image is %s the opened one."
           % (brush["presses"][0], brush["plain"][0], added, PIXEL_MIB, "exactly" if exact else "NOT"))
     print("Start to visible window: %.0f ms." % (start * 1000))
     print("\nTargets: JPEG -> invert -> JPEG at most 1.2 x vips and %.0f MiB (2.5 x the pixels + 40 MiB); "
-          "PNG saves no slower than ImageMagick and no larger; the brush presses add at most one image; "
+          "PNG saves no slower than ImageMagick and no larger; resizes at or below vips's time; "
+          "the brush presses add at most one image; "
           "start-up under 300 ms." % (2.5 * PIXEL_MIB + 40))
 
 

@@ -194,40 +194,29 @@ void SmoothResize(const TBitmap& source, TBitmap& target) {
   // 64-bit steps: (size - 1) * 32768 overflows 32 bits from 65537 pixels.
   const std::int64_t xstep = (std::int64_t{sw} - 1) * 32768 / dw;
   const std::int64_t ystep = (std::int64_t{sh} - 1) * 32768 / dh;
-  // Per target column: the left source byte, the byte step to its right
-  // neighbour (0 for a one-pixel-wide source) and the fraction.
-  std::vector<std::int64_t> left(static_cast<std::size_t>(dw));
-  std::vector<int> right(static_cast<std::size_t>(dw)), fraction(static_cast<std::size_t>(dw));
+  // Per target column: the left source pixel's byte offset and the
+  // fraction; the right neighbour is 3 bytes on (0 for a one-pixel-wide
+  // source). Four-byte reads of both stay inside the row before gatherEnd.
+  const int step = sw > 1 ? 3 : 0;
+  std::vector<std::int32_t> left(static_cast<std::size_t>(dw)), fraction(static_cast<std::size_t>(dw));
+  std::size_t gatherEnd = 0;
   for (int i = 0; i < dw; ++i) {
     const std::int64_t sx = i * xstep;
-    left[static_cast<std::size_t>(i)] = (sx >> 15) * 3;
-    right[static_cast<std::size_t>(i)] = sw > 1 ? 3 : 0;
-    fraction[static_cast<std::size_t>(i)] = static_cast<int>(sx & 32767);
+    const auto u = static_cast<std::size_t>(i);
+    left[u] = static_cast<std::int32_t>((sx >> 15) * 3);
+    fraction[u] = static_cast<std::int32_t>(sx & 32767);
+    if (std::int64_t{left[u]} + step + 4 <= std::int64_t{sw} * 3) gatherEnd = u + 1;
   }
   TBitmap result = TBitmap::ForOverwrite(dw, dh);
   detail::ForEachRowBand(result, std::int64_t{dw} * 12, [&](int y0, int y1) {
     for (int j = y0; j < y1; ++j) {
       const std::int64_t sy = j * ystep;
       const int top = static_cast<int>(sy >> 15);
-      const int fy = static_cast<int>(sy & 32767);
-      const std::uint8_t* t = src.ScanLine(top);
-      const std::uint8_t* b = src.ScanLine(sh > 1 ? top + 1 : top);
+      const std::uint8_t* bottom = src.ScanLine(sh > 1 ? top + 1 : top);
       std::uint8_t* out = result.ScanLine(j);
       ClearPadding(result, out);
-      for (int i = 0; i < dw; ++i, out += 3) {
-        const auto u = static_cast<std::size_t>(i);
-        const int fx = fraction[u];
-        const int wTR = (fx * (32768 - fy)) >> 15;
-        const int wTL = 32768 - fy - wTR;
-        const int wBR = (fx * fy) >> 15;
-        const int wBL = fy - wBR;
-        const std::uint8_t* tl = t + left[u];
-        const std::uint8_t* bl = b + left[u];
-        const int step = right[u];
-        for (int c = 0; c < 3; ++c)
-          out[c] = static_cast<std::uint8_t>(
-              (tl[c] * wTL + tl[step + c] * wTR + bl[c] * wBL + bl[step + c] * wBR) >> 15);
-      }
+      kernels::SmoothResizeRow(src.ScanLine(top), bottom, left.data(), fraction.data(), step,
+                               static_cast<int>(sy & 32767), static_cast<std::size_t>(dw), gatherEnd, out);
     }
   });
   target.TakePixels(result);

@@ -26,6 +26,19 @@ inline std::uint8_t ClampRound(float v) {
   return static_cast<std::uint8_t>(std::nearbyint(c));
 }
 
+// The bilinear weights of Smooth Resize and its blend of one channel.
+inline void SmoothPixel(const std::uint8_t* top, const std::uint8_t* bottom, int left, int fx, int step, int fy,
+                        std::uint8_t* out) {
+  const int wTR = (fx * (32768 - fy)) >> 15;
+  const int wTL = 32768 - fy - wTR;
+  const int wBR = (fx * fy) >> 15;
+  const int wBL = fy - wBR;
+  const std::uint8_t* tl = top + left;
+  const std::uint8_t* bl = bottom + left;
+  for (int c = 0; c < 3; ++c)
+    out[c] = static_cast<std::uint8_t>((tl[c] * wTL + tl[step + c] * wTR + bl[c] * wBL + bl[step + c] * wBR) >> 15);
+}
+
 }  // namespace kroma::kernels::scalar
 #endif
 
@@ -121,6 +134,41 @@ void StoreClampedRowImpl(const float* acc, std::uint8_t* out, std::size_t count)
   for (; x < count; ++x) out[x] = scalar::ClampRound(acc[x]);
 }
 
+void SmoothResizeRowImpl(const std::uint8_t* top, const std::uint8_t* bottom, const std::int32_t* left,
+                         const std::int32_t* fraction, int step, int fy, std::size_t count, [[maybe_unused]] std::size_t gatherEnd,
+                         std::uint8_t* out) {
+  std::size_t i = 0;
+#if HWY_TARGET != HWY_SCALAR
+  const hn::ScalableTag<std::int32_t> di;
+  const hn::Rebind<std::uint8_t, decltype(di)> d8;
+  const std::size_t n = hn::Lanes(di);
+  const auto vfy = hn::Set(di, fy), rest = hn::Set(di, 32768 - fy), byte = hn::Set(di, 0xFF);
+  const auto* t = reinterpret_cast<const std::int32_t*>(top);
+  const auto* b = reinterpret_cast<const std::int32_t*>(bottom);
+  const auto* tr = reinterpret_cast<const std::int32_t*>(top + step);
+  const auto* br = reinterpret_cast<const std::int32_t*>(bottom + step);
+  for (; i + n <= gatherEnd; i += n) {
+    const auto offsets = hn::LoadU(di, left + i);
+    const auto fx = hn::LoadU(di, fraction + i);
+    const auto wTR = hn::ShiftRight<15>(hn::Mul(fx, rest));
+    const auto wTL = hn::Sub(rest, wTR);
+    const auto wBR = hn::ShiftRight<15>(hn::Mul(fx, vfy));
+    const auto wBL = hn::Sub(vfy, wBR);
+    const auto pTL = hn::GatherOffset(di, t, offsets), pTR = hn::GatherOffset(di, tr, offsets);
+    const auto pBL = hn::GatherOffset(di, b, offsets), pBR = hn::GatherOffset(di, br, offsets);
+    hn::Vec<decltype(d8)> channel[3];
+    for (int c = 0; c < 3; ++c) {
+      auto part = [&](auto p) { return hn::And(hn::ShiftRightSame(p, 8 * c), byte); };
+      auto sum = hn::Add(hn::Mul(part(pTL), wTL), hn::Mul(part(pTR), wTR));
+      sum = hn::Add(sum, hn::Add(hn::Mul(part(pBL), wBL), hn::Mul(part(pBR), wBR)));
+      channel[c] = hn::DemoteTo(d8, hn::ShiftRight<15>(sum));
+    }
+    hn::StoreInterleaved3(channel[0], channel[1], channel[2], d8, out + 3 * i);
+  }
+#endif
+  for (; i < count; ++i) scalar::SmoothPixel(top, bottom, left[i], fraction[i], step, fy, out + 3 * i);
+}
+
 }  // namespace kroma::kernels::HWY_NAMESPACE
 HWY_AFTER_NAMESPACE();
 
@@ -130,6 +178,7 @@ namespace kroma::kernels {
 HWY_EXPORT(ResampleRowsHorizontalImpl);
 HWY_EXPORT(WeightRowImpl);
 HWY_EXPORT(StoreClampedRowImpl);
+HWY_EXPORT(SmoothResizeRowImpl);
 
 void ResampleRowsHorizontal(const std::uint8_t* const* rows, std::uint8_t* const* out, int count, int sourceWidth,
                             const TFlatContributors& columns, TResampleScratch& scratch) {
@@ -143,6 +192,12 @@ void WeightRow(float* acc, const std::uint8_t* row, float weight, std::size_t n,
 
 void StoreClampedRow(const float* acc, std::uint8_t* out, std::size_t n) {
   HWY_DYNAMIC_DISPATCH(StoreClampedRowImpl)(acc, out, n);
+}
+
+void SmoothResizeRow(const std::uint8_t* top, const std::uint8_t* bottom, const std::int32_t* left,
+                     const std::int32_t* fraction, int step, int fy, std::size_t count, std::size_t gatherEnd,
+                     std::uint8_t* out) {
+  HWY_DYNAMIC_DISPATCH(SmoothResizeRowImpl)(top, bottom, left, fraction, step, fy, count, gatherEnd, out);
 }
 
 }  // namespace kroma::kernels

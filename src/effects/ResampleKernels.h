@@ -38,4 +38,13 @@ void WeightRow(float* acc, const std::uint8_t* row, float weight, std::size_t n,
 // out[x] = acc[x] clamped to 0 .. 255 and rounded to even.
 void StoreClampedRow(const float* acc, std::uint8_t* out, std::size_t n);
 
+// One target row of the bilinear fixed-point resize: pixel i blends the
+// source pixels at byte offset left[i] of `top` and `bottom` with their
+// right neighbours `step` bytes on (0 or 3), by fraction[i] across and fy
+// down, each 15-bit. Columns from `gatherEnd` on are done one by one: their
+// four-byte reads could pass the end of the row.
+void SmoothResizeRow(const std::uint8_t* top, const std::uint8_t* bottom, const std::int32_t* left,
+                     const std::int32_t* fraction, int step, int fy, std::size_t count, std::size_t gatherEnd,
+                     std::uint8_t* out);
+
 }  // namespace kroma::kernels

@@ -164,6 +164,49 @@ TEST(SmoothResize, TwoByTwoToFourByFourKeepsTheCornerAndInterpolates) {
   EXPECT_EQ(At(target, 3, 3)[0], (200 * 6144 + 100 * 6144 + 40 * 18432) >> 15);
 }
 
+// The fixed-point steps written out pixel by pixel.
+TBitmap ReferenceSmoothResize(const TBitmap& src, int dw, int dh) {
+  const int sw = src.Width(), sh = src.Height();
+  const std::int64_t xstep = (std::int64_t{sw} - 1) * 32768 / dw, ystep = (std::int64_t{sh} - 1) * 32768 / dh;
+  TBitmap out(dw, dh);
+  for (int j = 0; j < dh; ++j) {
+    const std::int64_t sy = j * ystep;
+    const int y0 = static_cast<int>(sy >> 15), y1 = sh > 1 ? y0 + 1 : y0, fy = static_cast<int>(sy & 32767);
+    for (int i = 0; i < dw; ++i) {
+      const std::int64_t sx = i * xstep;
+      const int x0 = static_cast<int>(sx >> 15), x1 = sw > 1 ? x0 + 1 : x0, fx = static_cast<int>(sx & 32767);
+      const int wTR = (fx * (32768 - fy)) >> 15, wTL = 32768 - fy - wTR;
+      const int wBR = (fx * fy) >> 15, wBL = fy - wBR;
+      for (int c = 0; c < 3; ++c)
+        out.ScanLine(j)[i * 3 + c] = static_cast<std::uint8_t>(
+            (src.ScanLine(y0)[x0 * 3 + c] * wTL + src.ScanLine(y0)[x1 * 3 + c] * wTR +
+             src.ScanLine(y1)[x0 * 3 + c] * wBL + src.ScanLine(y1)[x1 * 3 + c] * wBR) >> 15);
+    }
+  }
+  return out;
+}
+
+TEST(SmoothResize, MatchesThePlainStepsForEverySizeAndVectorSet) {
+  struct Case {
+    int sw, sh, dw, dh;
+  } cases[] = {{37, 23, 91, 40}, {91, 40, 37, 23}, {2, 2, 33, 17}, {1, 5, 40, 9}, {3, 1, 64, 1}, {64, 64, 64, 64}};
+  testing::TThreadCountScope threads;
+  testing::ForEachVectorTarget([&] {
+    for (const Case& c : cases) {
+      const TBitmap src = Noise(c.sw, c.sh, 3);
+      const TBitmap expected = ReferenceSmoothResize(src, c.dw, c.dh);
+      for (int count : {1, 2}) {
+        SetFilterThreadCount(count);
+        TBitmap target(c.dw, c.dh);
+        SmoothResize(src, target);
+        for (int y = 0; y < c.dh; ++y)
+          ASSERT_EQ(0, std::memcmp(target.ScanLine(y), expected.ScanLine(y), static_cast<std::size_t>(c.dw) * 3))
+              << c.sw << "x" << c.sh << " -> " << c.dw << "x" << c.dh << " row " << y;
+      }
+    }
+  });
+}
+
 TEST(SmoothResize, DegenerateSizesStayInsideTheSource) {
   struct Case {
     int sw, sh, dw, dh;
