@@ -25,6 +25,10 @@ Rows:
 - resizes to a quarter and to double on the same formats with the Mitchell
   and Lanczos3 kernels (Kroma's app.resample, vips resize --kernel,
   ImageMagick -filter ... -resize), and JPEG -> quarter -> JPEG;
+- the Image menu's Flip Right, Mirror Right (the left half mirrored onto
+  the right) and Whirl In by app.command on the same formats (vips flip,
+  crop, flip and insert; ImageMagick -flop, a flopped half composited on
+  the right, -swirl; vips has no whirl);
 - Kroma alone: ten presses of a small darker brush on the photo and ten
   undos, against the same script without them (the memory they add, and
   whether the undos bring back the opened image exactly);
@@ -65,6 +69,7 @@ app.save(app.args[1]);
 """,
     "resample.js": "app.open(app.args[0]);\napp.resample(Number(app.args[2]), Number(app.args[3]), app.args[4]);\n"
                    "app.save(app.args[1]);\n",
+    "command.js": "app.open(app.args[0]);\napp.command(app.args[2]);\napp.save(app.args[1]);\n",
     "twist.js": 'app.open(app.args[0]);\ngfx.Effect("twist", 300);\napp.save(app.args[1]);\n',
     # Ten short strokes of the darker brush, then ten undos; the image is
     # saved before the first press and after the last undo.
@@ -175,6 +180,21 @@ def rows_of(kroma, convert, vips, work):
           "vips": [vips, "resize", f("photo.jpg"), f("vres.jpg") + "[Q=25]", "0.25", "--kernel", "mitchell"],
           "magick": [convert, f("photo.jpg"), "-filter", "Mitchell", "-resize", "25%", "-quality", "25",
                      f("mres.jpg")]}, None),
+        ("Flip Right, own format",
+         {"kroma": js("command.js", f("photo.bmp"), f("kflip.bmp"), "Horizontal4Click"),
+          "vips": [vips, "flip", f("photo.v"), f("vflip.v"), "horizontal"],
+          "magick": [convert, f("photo.bmp"), "-flop", f("mflip.bmp")]}, None),
+        ("Mirror Right, own format",
+         {"kroma": js("command.js", f("photo.bmp"), f("kmir.bmp"), "Right2Click"),
+          "vips": ["sh", "-c", "%s crop %s %s 0 0 %d %d && %s flip %s %s horizontal && %s insert %s %s %s %d 0" % (
+              vips, f("photo.v"), f("vhalf.v"), WIDTH // 2, HEIGHT, vips, f("vhalf.v"), f("vflop.v"),
+              vips, f("photo.v"), f("vflop.v"), f("vmir.v"), WIDTH - WIDTH // 2)],
+          "magick": [convert, f("photo.bmp"), "(", "+clone", "-crop", "%dx%d+0+0" % (WIDTH // 2, HEIGHT), "+repage",
+                     "-flop", ")", "-gravity", "east", "-composite", f("mmir.bmp")]}, None),
+        ("Whirl In / swirl, own format",
+         {"kroma": js("command.js", f("photo.bmp"), f("kwhirl.bmp"), "Whirl1Click"),
+          "vips": None,
+          "magick": [convert, f("photo.bmp"), "-swirl", "180", f("mwhirl.bmp")]}, None),
         ("one blur pass, own format",
          {"kroma": js("blur.js", f("photo.bmp"), f("kblur.bmp")),
           "vips": [vips, "gaussblur", f("photo.v"), f("vblur.v"), "2"],

@@ -129,10 +129,7 @@ void TKromaF::SavePatterns() {
 }
 
 void TKromaF::BuildTables() {
-  for (int a = -90; a <= 90; ++a) {
-    long double r = static_cast<long double>(a) * std::numbers::pi_v<long double> / 180.0L;
-    FTurnTable[static_cast<std::size_t>(a + 90)] = {std::sin(r), std::cos(r)};
-  }
+  FTurnTable = MakeTurnTable();
   for (int i = 0; i < 256; ++i) {
     double v = 255.0 * std::sin(i / 255.0 * std::numbers::pi / 2.0);
     FSineRamp[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(RoundToInt(v, "sine ramp"));

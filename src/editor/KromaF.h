@@ -21,6 +21,7 @@
 #include "editor/Mouse.h"
 #include "editor/Settings.h"
 #include "editor/ranges/RangeState.h"
+#include "effects/Whirl.h"
 
 namespace kroma {
 
@@ -37,11 +38,6 @@ inline constexpr std::string_view kPromptCaption = "Kroma";
 inline constexpr int kUndoSlots = 10;
 // Vertices the polygon and polyline keep.
 inline constexpr int kMaxPolyPoints = 100;
-
-struct TSinCos {
-  long double Sin = 0;
-  long double Cos = 0;
-};
 
 class TKromaF {
  public:
@@ -226,7 +222,7 @@ class TKromaF {
   int FUndoIndex = 1;  // slot FUndoIndex - 1 is written next
 
   // ---- Tables built at start ----
-  std::array<TSinCos, 181> FTurnTable{};  // angle a = -90..90 at index a + 90
+  TTurnTable FTurnTable{};  // angle a = -90..90 at index a + 90
   std::array<std::uint8_t, 256> FSineRamp{};
 
   // ---- Start values of other tools ----
@@ -235,6 +231,7 @@ class TKromaF {
   int FTransBands = 20;
   int FTransXStep = 0;
   int FTransYStep = 0;
+  TBitmap FUserMask;  // the picture of Range > Mask > User Mask
   double FProjectionFactor = 0.75;
   std::uint8_t FTraceColorByte = 0;
   int FTraceIntensity = 1;

@@ -29,6 +29,8 @@ struct TEditorModules {
     RegisterRangeTools(Steps);
     RegisterColorBrushes(Steps);
     RegisterEffectCommands(Commands);
+    RegisterImageTransformCommands(Commands);
+    RegisterTransitionCommands(Commands);
     RegisterEffectsWindows(Windows);
   }
 };

@@ -28,6 +28,8 @@ void RegisterRangeCommands(TCommandTable& commands);
 void RegisterRangeTools(TToolStepRegistry& steps);
 void RegisterColorBrushes(TToolStepRegistry& steps);
 void RegisterEffectCommands(TCommandTable& commands);
+void RegisterImageTransformCommands(TCommandTable& commands);
+void RegisterTransitionCommands(TCommandTable& commands);
 void RegisterEffectsWindows(TToolWindowClasses& classes);
 
 }  // namespace kroma

@@ -50,15 +50,58 @@ void FxMirrorDown(TBitmap& bitmap) {
   for (int y = 0; y < height / 2; ++y) std::memcpy(bitmap.ScanLine(height - 1 - y), bitmap.ScanLine(y), n);
 }
 
-void FxMirrorRight(TBitmap& bitmap) {
+namespace {
+
+// In every row, pixel x and pixel width - 1 - x for x < width / 2: the
+// left one copied over the right one, or the other way.
+void MirrorColumns(TBitmap& bitmap, bool leftToRight) {
   detail::Ensure24Bit(bitmap);
   const int width = bitmap.Width();
   detail::ForEachRowBand(bitmap, width, [&](int y0, int y1) {
     for (int y = y0; y < y1; ++y) {
       std::uint8_t* row = bitmap.ScanLine(y);
-      for (int x = 0; x < width / 2; ++x) std::memcpy(row + (width - 1 - x) * 3, row + x * 3, 3);
+      for (int x = 0; x < width / 2; ++x) {
+        std::uint8_t* left = row + x * 3;
+        std::uint8_t* right = row + (width - 1 - x) * 3;
+        if (leftToRight)
+          std::memcpy(right, left, 3);
+        else
+          std::memcpy(left, right, 3);
+      }
     }
   });
+}
+
+}  // namespace
+
+void FxMirrorRight(TBitmap& bitmap) { MirrorColumns(bitmap, true); }
+
+void FxMirrorUp(TBitmap& bitmap) {
+  detail::Ensure24Bit(bitmap);
+  if (bitmap.Empty()) return;
+  const int height = bitmap.Height();
+  const std::size_t n = detail::RowBytes(bitmap);
+  for (int y = 0; y < height / 2; ++y) std::memcpy(bitmap.ScanLine(y), bitmap.ScanLine(height - 1 - y), n);
+}
+
+void FxMirrorLeft(TBitmap& bitmap) { MirrorColumns(bitmap, false); }
+
+void FxMirrorQuadTopLeft(TBitmap& bitmap) {
+  FxMirrorRight(bitmap);
+  FxMirrorDown(bitmap);
+}
+
+bool FxMirrorWedge(TBitmap& bitmap) {
+  if (bitmap.Width() != bitmap.Height()) return false;
+  detail::Ensure24Bit(bitmap);
+  const int n = bitmap.Width();
+  const int m = (n - 1) / 2;
+  for (int r = 0; r < n; ++r) {
+    std::uint8_t* row = bitmap.ScanLine(r);
+    const int last = r <= m ? r : n - r - 1;
+    for (int x = 0; x <= last; ++x) std::memcpy(row + (n - 1 - x) * 3, row + x * 3, 3);
+  }
+  return true;
 }
 
 }  // namespace kroma

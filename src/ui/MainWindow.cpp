@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -333,6 +334,12 @@ void TMainWindow::OpenImage(const std::string& path) {
 }
 
 void TMainWindow::Run(const std::string& commandId) {
+  // A command over a large image (a whirl, a spray) takes a moment: the
+  // pointer says so while it runs.
+  struct TBusyPointer {
+    TBusyPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TBusyPointer() { QGuiApplication::restoreOverrideCursor(); }
+  } busy;
   try {
     RunCommand(*editor_, commandId);
   } catch (const std::exception& e) {

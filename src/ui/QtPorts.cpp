@@ -24,6 +24,23 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// A dialog a command opens while the pointer shows it busy gets the plain
+// pointer back for as long as it is open.
+class TDialogPointer {
+ public:
+  TDialogPointer() : overridden_(QGuiApplication::overrideCursor() != nullptr) {
+    if (overridden_) QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+  }
+  ~TDialogPointer() {
+    if (overridden_) QGuiApplication::restoreOverrideCursor();
+  }
+  TDialogPointer(const TDialogPointer&) = delete;
+  TDialogPointer& operator=(const TDialogPointer&) = delete;
+
+ private:
+  bool overridden_;
+};
+
 QString FilterText(const TFileChoice& choice) {
   QStringList parts;
   for (const TFileFilter& f : choice.Filters) parts << Q(f.Name) + " (" + Q(f.Patterns).replace(';', ' ') + ")";
@@ -33,6 +50,7 @@ QString FilterText(const TFileChoice& choice) {
 }  // namespace
 
 bool TQtPrompts::InputQuery(const std::string& caption, const std::string& prompt, std::string& text) {
+  const TDialogPointer pointer;
   QInputDialog dialog(parent_);
   dialog.setWindowTitle(Q(caption));
   dialog.setLabelText(Q(prompt));
@@ -43,15 +61,18 @@ bool TQtPrompts::InputQuery(const std::string& caption, const std::string& promp
 }
 
 void TQtPrompts::ShowMessage(const std::string& text) {
+  const TDialogPointer pointer;
   QMessageBox::information(parent_, Q(std::string(kAppTitle)), Q(text));
 }
 
 bool TQtPrompts::AskYesNo(const std::string& text) {
+  const TDialogPointer pointer;
   return QMessageBox::question(parent_, Q(std::string(kAppTitle)), Q(text), QMessageBox::Yes | QMessageBox::No) ==
          QMessageBox::Yes;
 }
 
 bool TQtPrompts::ChooseOpenFile(const TFileChoice& choice, std::string& path) {
+  const TDialogPointer pointer;
   QString chosen = QFileDialog::getOpenFileName(parent_, Q(choice.Title), Q(choice.InitialPath), FilterText(choice));
   if (chosen.isEmpty()) return false;
   path = chosen.toStdString();
@@ -59,6 +80,7 @@ bool TQtPrompts::ChooseOpenFile(const TFileChoice& choice, std::string& path) {
 }
 
 bool TQtPrompts::ChooseSaveFile(const TFileChoice& choice, std::string& path) {
+  const TDialogPointer pointer;
   QString chosen = QFileDialog::getSaveFileName(parent_, Q(choice.Title), Q(choice.InitialPath), FilterText(choice));
   if (chosen.isEmpty()) return false;
   if (!choice.DefaultExt.empty() && QFileInfo(chosen).suffix().isEmpty()) chosen += "." + Q(choice.DefaultExt);
@@ -67,6 +89,7 @@ bool TQtPrompts::ChooseSaveFile(const TFileChoice& choice, std::string& path) {
 }
 
 bool TQtPrompts::ChooseColor(TColor& color) {
+  const TDialogPointer pointer;
   TColor c = ColorToRGB(color);
   QColor chosen = QColorDialog::getColor(QColor(GetRValue(c), GetGValue(c), GetBValue(c)), parent_);
   if (!chosen.isValid()) return false;
@@ -75,6 +98,7 @@ bool TQtPrompts::ChooseColor(TColor& color) {
 }
 
 bool TQtPrompts::ChooseFont(TFont& font) {
+  const TDialogPointer pointer;
   QFont start(Q(font.Name), font.Size);
   start.setBold(font.Style & fsBold);
   start.setItalic(font.Style & fsItalic);
