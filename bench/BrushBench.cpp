@@ -44,18 +44,26 @@ struct TBrushEditor {
   }
 };
 
-void BrushStep(benchmark::State& state, const char* command) {
+// Moves back and forth over a few pixels, (dx, dy) from the press in the
+// middle.
+void StepsAt(benchmark::State& state, const char* command, int dx, int dy) {
   const int width = static_cast<int>(state.range(0));
   const int height = static_cast<int>(state.range(1));
   TBrushEditor b(width, height, command);
   int i = 0;
   for (auto _ : state) {
-    // Back and forth over a few pixels around the middle.
     const int d = (i++ & 7) * 2;
-    b.editor->mypaintMouseMove(ssLeft, width / 2 + d, height / 2 + d);
+    b.editor->mypaintMouseMove(ssLeft, width / 2 + dx + d, height / 2 + dy + d);
   }
   state.SetLabel(std::to_string(width) + "x" + std::to_string(height));
 }
+
+// A colour brush step around the middle.
+void BrushStep(benchmark::State& state, const char* command) { StepsAt(state, command, 0, 0); }
+
+// One move of an effect brush, the pointer about 40 pixels from the press:
+// a square of about 80 x 80, put back and worked again.
+void EffectBrushStep(benchmark::State& state, const char* command) { StepsAt(state, command, 36, 12); }
 
 void Sizes(benchmark::internal::Benchmark* bm) {
   bm->Args({4000, 3000})->Args({400, 300})->Unit(benchmark::kMicrosecond);
@@ -94,5 +102,12 @@ BENCHMARK_CAPTURE(BrushStep, smooth, "Smooth1Click")->Apply(Sizes);
 BENCHMARK_CAPTURE(BrushStep, gradient, "GradientBrush1Click")->Apply(Sizes);
 BENCHMARK_CAPTURE(BrushStep, mix, "MixBrush1Click")->Apply(Sizes);
 BENCHMARK_CAPTURE(BrushStep, rangemove, "Move1Click")->Apply(Sizes);
+BENCHMARK_CAPTURE(EffectBrushStep, brightness, "BrightBrushClick")->Apply(Sizes);
+BENCHMARK_CAPTURE(EffectBrushStep, fisheye, "FisheyeFixed1Click")->Apply(Sizes);
+BENCHMARK_CAPTURE(EffectBrushStep, twist, "Twist1Click")->Apply(Sizes);
+BENCHMARK_CAPTURE(EffectBrushStep, rotate, "rotBrush1Click")->Apply(Sizes);
+BENCHMARK_CAPTURE(EffectBrushStep, rimple, "Rimple1Click")->Apply(Sizes);
+BENCHMARK_CAPTURE(EffectBrushStep, stretch, "StretchHorOval1Click")->Apply(Sizes);
+BENCHMARK_CAPTURE(EffectBrushStep, squeeze, "SqueezeRound1Click")->Apply(Sizes);
 
 }  // namespace

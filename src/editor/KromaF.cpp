@@ -154,6 +154,8 @@ void TKromaF::WidenImageTo24() {
 }
 
 void TKromaF::ImageReplaced() {
+  // Zoom Out must not paint the picture of an earlier zoom over another image.
+  FZoomSource = TBitmap();
   Canvas().ResetChanged();
   View.ImageReplaced();
 }
@@ -166,7 +168,11 @@ void TKromaF::PushImage() {
 void TKromaF::goUndoClick() {
   FUndoIndex = FUndoIndex - 1 <= 0 ? kUndoSlots : FUndoIndex - 1;
   FImage.Assign(FUndoSlots[static_cast<std::size_t>(FUndoIndex - 1)]);
+  // Undo steps back through the retouching of a zoomed picture: the
+  // picture it was zoomed from stays for Zoom Out.
+  TBitmap zoomed = std::move(FZoomSource);
   ImageReplaced();
+  FZoomSource = std::move(zoomed);
 }
 
 void TKromaF::ResizeUndoSlots(int width, int height) {

@@ -204,7 +204,8 @@ class TKromaF {
   TRangeFrame selector;
   TFloatingRange FloatImage1;
   bool FDragResizeArmed = false;  // the scroll box's drag resize, press to release
-  TBitmap FZoomSource;
+  TBitmap FZoomSource;  // the zoom brushes' picture; dropped when the image is replaced
+  TRect FBrushPatch{};  // the pixels the last effect-brush step changed
   TRect FZoomRect{0, 0, 50, 50};
 
   // ---- Colours ----

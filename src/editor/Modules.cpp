@@ -28,6 +28,8 @@ struct TEditorModules {
     RegisterRangeCommands(Commands);
     RegisterRangeTools(Steps);
     RegisterColorBrushes(Steps);
+    RegisterEffectBrushes(Steps);
+    RegisterZoomCommands(Commands);
     RegisterEffectCommands(Commands);
     RegisterImageTransformCommands(Commands);
     RegisterTransitionCommands(Commands);

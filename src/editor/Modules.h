@@ -27,6 +27,8 @@ void RegisterAreaShapes(TToolStepRegistry& steps);
 void RegisterRangeCommands(TCommandTable& commands);
 void RegisterRangeTools(TToolStepRegistry& steps);
 void RegisterColorBrushes(TToolStepRegistry& steps);
+void RegisterEffectBrushes(TToolStepRegistry& steps);
+void RegisterZoomCommands(TCommandTable& commands);
 void RegisterEffectCommands(TCommandTable& commands);
 void RegisterImageTransformCommands(TCommandTable& commands);
 void RegisterTransitionCommands(TCommandTable& commands);

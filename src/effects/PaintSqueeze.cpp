@@ -10,6 +10,7 @@
 #include "effects/FilterSupport.h"
 #include "effects/PaintFX.h"
 #include "effects/PaintWarpSupport.h"
+#include "effects/Warps.h"
 
 namespace kroma {
 namespace {
@@ -62,6 +63,41 @@ Span SqueezeSpan(int style, int a, int y, int width, int height) {
   }
 }
 
+// The squeeze into `target`, which covers columns left .. and rows top ..
+// of a target the size of the width x height source; pixel(x, y) reads
+// the source.
+template <typename Pixel>
+void SqueezeInto(const Pixel& pixel, int width, int height, int style, int amount, TBitmap& target, int left,
+                 int top) {
+  const int a = std::clamp(amount, 0, width / 2);  // a negative amount squeezes nothing
+  for (int r = 0; r < target.Height(); ++r) {
+    const int y = top + r;
+    const Span span = SqueezeSpan(style, a, y, width, height);
+    if (span.right <= span.left) continue;
+    detail::StretchSpanPart([&](int j) { return pixel(j, y); }, width, span.left, span.right - span.left, left,
+                            std::int64_t{left} + target.Width(), target.ScanLine(r));
+  }
+}
+
+// The split into `target` as for SqueezeInto; amount is at least 1.
+template <typename Pixel>
+void SplitInto(const Pixel& pixel, int width, int height, int style, int amount, TBitmap& target, int left, int top) {
+  const int half = width / 2;
+  const int a = std::min(amount, half);
+  const std::int64_t right = std::int64_t{left} + target.Width();
+  for (int r = 0; r < target.Height(); ++r) {
+    const int y = top + r;
+    const float angle = RowFraction(y, height) * kPi;
+    const int m = Reach(a, style == 14 ? std::sin(angle) : std::cos(angle));
+    if (m < 1) continue;
+    std::uint8_t* out = target.ScanLine(r);
+    // The left half into (0, m), then the right half into (width - m - 1,
+    // width - 1): the last column keeps its content.
+    detail::StretchSpanPart([&](int j) { return pixel(j, y); }, half, 0, m, left, right, out);
+    detail::StretchSpanPart([&](int j) { return pixel(half + j, y); }, half, width - m - 1, m, left, right, out);
+  }
+}
+
 }  // namespace
 
 void TkelPaintFX::Squeeze(const TBitmap& source, TBitmap& target, int style, int amount) {
@@ -69,14 +105,8 @@ void TkelPaintFX::Squeeze(const TBitmap& source, TBitmap& target, int style, int
   TBitmap scratch;
   const TBitmap& src = detail::WarpSource(source, target, scratch);
   detail::Ensure24Bit(target);
-  const int width = src.Width(), height = src.Height();
-  const int a = std::clamp(amount, 0, width / 2);  // a negative amount squeezes nothing
-  for (int y = 0; y < height; ++y) {
-    const Span span = SqueezeSpan(style, a, y, width, height);
-    if (span.right <= span.left) continue;
-    detail::StretchRow(src.ScanLine(y), width, target.ScanLine(y) + std::int64_t{span.left} * 3,
-                       span.right - span.left);
-  }
+  SqueezeInto([&](int x, int y) { return src.ScanLine(y) + std::int64_t{x} * 3; }, src.Width(), src.Height(), style,
+              amount, target, 0, 0);
 }
 
 void TkelPaintFX::SplitMorph(const TBitmap& source, TBitmap& target, int style, int amount) {
@@ -88,20 +118,29 @@ void TkelPaintFX::SplitMorph(const TBitmap& source, TBitmap& target, int style, 
     return;
   }
   detail::Ensure24Bit(target);
-  const int width = src.Width(), height = src.Height();
-  const int half = width / 2;
-  const int a = std::min(amount, half);
-  for (int y = 0; y < height; ++y) {
-    const float angle = RowFraction(y, height) * kPi;
-    const int m = Reach(a, style == 14 ? std::sin(angle) : std::cos(angle));
-    if (m < 1) continue;
-    const std::uint8_t* in = src.ScanLine(y);
-    std::uint8_t* out = target.ScanLine(y);
-    // The left half into (0, m), then the right half into (width - m - 1,
-    // width - 1): the last column keeps its content.
-    detail::StretchRow(in, half, out, m);
-    detail::StretchRow(in + std::int64_t{half} * 3, half, out + std::int64_t{width - m - 1} * 3, m);
+  SplitInto([&](int x, int y) { return src.ScanLine(y) + std::int64_t{x} * 3; }, src.Width(), src.Height(), style,
+            amount, target, 0, 0);
+}
+
+void FxSqueezeWindow(const TWarpWindow& source, TBitmap& target, int style, int amount) {
+  if (style < 7 || style > 13 || source.Width <= 0 || source.Height <= 0) return;
+  detail::CheckWindowTarget(source, target);
+  detail::Ensure24Bit(target);
+  const detail::TWindowPixels pixels(source);
+  SqueezeInto(pixels, source.Width, source.Height, style, amount, target, source.Left, source.Top);
+}
+
+void FxSplitMorphWindow(const TWarpWindow& source, TBitmap& target, int style, int amount) {
+  if ((style != 14 && style != 15) || source.Width <= 0 || source.Height <= 0) return;
+  detail::CheckWindowTarget(source, target);
+  if (amount <= 0) {
+    target = *source.Pixels;
+    target.SetPixelFormat(pf24bit);
+    return;
   }
+  detail::Ensure24Bit(target);
+  const detail::TWindowPixels pixels(source);
+  SplitInto(pixels, source.Width, source.Height, style, amount, target, source.Left, source.Top);
 }
 
 }  // namespace kroma

@@ -1,8 +1,10 @@
 #include "effects/PaintWarpSupport.h"
 
 #include <cstring>
+#include <utility>
 
 #include "core/Bitmap.h"
+#include "core/Error.h"
 
 namespace kroma::detail {
 
@@ -24,6 +26,18 @@ void StretchRow(const std::uint8_t* source, int sourceCount, std::uint8_t* targe
     const std::int64_t j = (2 * i + 1) * m / (2 * n);
     std::memcpy(target + i * 3, source + j * 3, 3);
   }
+}
+
+TWindowPixels::TWindowPixels(const TWarpWindow& window)
+    : pixels_(*window.Pixels), left_(window.Left), top_(window.Top) {
+  pixels_.SetPixelFormat(pf24bit);
+  rows_.resize(static_cast<std::size_t>(pixels_.Height()));
+  for (int y = 0; y < pixels_.Height(); ++y) rows_[static_cast<std::size_t>(y)] = std::as_const(pixels_).ScanLine(y);
+}
+
+void CheckWindowTarget(const TWarpWindow& source, const TBitmap& target) {
+  if (target.Width() != source.Pixels->Width() || target.Height() != source.Pixels->Height())
+    throw Error("A warp of a window needs a target of the window's size");
 }
 
 }  // namespace kroma::detail

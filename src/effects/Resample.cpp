@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "core/Bitmap.h"
@@ -10,6 +11,7 @@
 #include "core/Numeric.h"
 #include "effects/FilterSupport.h"
 #include "effects/FilterThreads.h"
+#include "effects/PaintWarpSupport.h"
 #include "effects/ResampleKernels.h"
 
 namespace kroma {
@@ -121,17 +123,20 @@ int SpanOf(const TFlatContributors& rows, int y0, int y1) {
 }  // namespace
 
 std::vector<TContributorList> ResampleContributors(int sourceSize, int targetSize, TResampleKernel filter,
-                                                   float support) {
-  std::vector<TContributorList> lists(static_cast<std::size_t>(std::max(targetSize, 0)));
+                                                   float support, int from, int to) {
+  if (to < 0) to = targetSize;
+  from = std::clamp(from, 0, std::max(targetSize, 0));
+  to = std::clamp(to, from, std::max(targetSize, 0));
+  std::vector<TContributorList> lists(static_cast<std::size_t>(to - from));
   if (sourceSize <= 0 || targetSize <= 0) return lists;
   const float scale = ScaleOf(sourceSize, targetSize);
   const float reach = ReachOf(scale, support);
   const bool enlarging = scale >= 1.0f;
-  for (int i = 0; i < targetSize; ++i) {
+  for (int i = from; i < to; ++i) {
     const float center = static_cast<float>(i) / scale;
     const int left = SaturateFloor(center - reach);
     const int right = SaturateCeil(center + reach);
-    TContributorList& list = lists[static_cast<std::size_t>(i)];
+    TContributorList& list = lists[static_cast<std::size_t>(i - from)];
     for (int j = left; j <= right; ++j) {
       const float offset = center - static_cast<float>(j);
       const float weight = enlarging ? filter(offset) : filter(offset * scale) * scale;
@@ -183,6 +188,50 @@ void Resample(const TBitmap& source, TBitmap& target, TResampleKernel filter, fl
     }
   });
   target.TakePixels(result);
+}
+
+void ResampleWindow(const TWarpWindow& source, TBitmap& target, int left, int top, int targetWidth,
+                    int targetHeight, TResampleKernel filter, float support) {
+  const int sw = source.Width, sh = source.Height;
+  if (sw <= 0 || sh <= 0) throw Error("Source bitmap too small");
+  const int ww = target.Width(), wh = target.Height();
+  if (ww <= 0 || wh <= 0) return;
+  if (left < 0 || top < 0 || std::int64_t{left} + ww > targetWidth || std::int64_t{top} + wh > targetHeight)
+    throw Error("The window lies outside the resampled picture");
+  const TFlatContributors columns = Flatten(ResampleContributors(sw, targetWidth, filter, support, left, left + ww));
+  const TFlatContributors rows = Flatten(ResampleContributors(sh, targetHeight, filter, support, top, top + wh));
+  const detail::TWindowPixels pixel(source);
+  const std::size_t values = static_cast<std::size_t>(ww) * 3;
+  std::vector<float> acc(values), sums(values);
+  // The horizontal pass of each source row the window's rows read, once.
+  std::map<int, std::vector<std::uint8_t>> across;
+  auto rowAcross = [&](int s) -> const std::uint8_t* {
+    auto [it, fresh] = across.try_emplace(s);
+    if (fresh) {
+      for (int i = 0; i < ww; ++i)
+        for (int c = 0; c < 3; ++c) {
+          float sum = 0.0f;
+          for (int k = columns.Start[static_cast<std::size_t>(i)]; k < columns.Start[static_cast<std::size_t>(i) + 1];
+               ++k)
+            sum = sum + columns.Weight[static_cast<std::size_t>(k)] *
+                            static_cast<float>(pixel(columns.Index[static_cast<std::size_t>(k)], s)[c]);
+          sums[static_cast<std::size_t>(i) * 3 + static_cast<std::size_t>(c)] = sum;
+        }
+      it->second.resize(values);
+      kernels::StoreClampedRow(sums.data(), it->second.data(), values);
+    }
+    return it->second.data();
+  };
+  detail::Ensure24Bit(target);
+  for (int j = 0; j < wh; ++j) {
+    const int from = rows.Start[static_cast<std::size_t>(j)], to = rows.Start[static_cast<std::size_t>(j) + 1];
+    if (from == to) std::fill(acc.begin(), acc.end(), 0.0f);
+    for (int k = from; k < to; ++k) {
+      const std::uint8_t* row = rowAcross(rows.Index[static_cast<std::size_t>(k)]);
+      kernels::WeightRow(acc.data(), row, rows.Weight[static_cast<std::size_t>(k)], values, k == from);
+    }
+    kernels::StoreClampedRow(acc.data(), target.ScanLine(j), values);
+  }
 }
 
 void SmoothResize(const TBitmap& source, TBitmap& target) {

@@ -11,6 +11,7 @@
 namespace kroma {
 
 class TBitmap;
+struct TWarpWindow;
 
 // The source pixels that feed one target column (or row), with their
 // weights, in the order they are summed.
@@ -27,8 +28,9 @@ using TContributorList = std::vector<TContributor>;
 // outside are mirrored at the border (-j, 2 * source - 1 - j) and then
 // clamped to the nearest edge pixel, so every index is inside the source.
 // Only weights that are not zero enter a list.
+// The lists of target positions from .. to - 1 alone (to < 0: all).
 std::vector<TContributorList> ResampleContributors(int sourceSize, int targetSize, TResampleKernel filter,
-                                                   float support);
+                                                   float support, int from = 0, int to = -1);
 
 // Fills the whole target (its size is the size wanted) from the source:
 // a horizontal pass into a target-wide intermediate, then a vertical pass,
@@ -37,6 +39,13 @@ std::vector<TContributorList> ResampleContributors(int sourceSize, int targetSiz
 // for an empty source. Uses every filter thread; the result does not
 // depend on their number or on the processor's vector instructions.
 void Resample(const TBitmap& source, TBitmap& target, TResampleKernel filter, float support);
+
+// Resample of a window's picture (effects/Warps.h; white outside the
+// window) to a targetWidth x targetHeight picture, for the part of it
+// that `target` covers, its top-left pixel at (left, top): each of its
+// pixels is what Resample gives there. Plain code, for the brushes.
+void ResampleWindow(const TWarpWindow& source, TBitmap& target, int left, int top, int targetWidth,
+                    int targetHeight, TResampleKernel filter, float support);
 
 // The bilinear resize in 15-bit fixed point: the target keeps its size and
 // receives the source's picture. The steps stop short of the source's last

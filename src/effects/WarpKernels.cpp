@@ -53,47 +53,66 @@ inline std::uint8_t SumToByte(float s) {
   return static_cast<std::uint8_t>(std::min(static_cast<int>((s + kRoundingBias) - kRoundingBias), 255));
 }
 
-// Sample i of the run: its neighbours and weights.
-inline void LocateOne(const TSampleSource& src, TSampleRun& run, std::size_t i) {
-  float fx = run.fx[i], fy = run.fy[i];
+// The four neighbours of a position in a width x height picture and their
+// weights (x0 y0, x0 y1, x1 y0, x1 y1).
+struct TLocated {
+  int ix, iy, next, below;
+  float w[4];
+};
+
+inline TLocated Locate(float fx, float fy, int width, int height) {
   // A position that is not a number reads pixel 0 with weights that are
   // not numbers either, so that every sum is NaN, which gives 0.
   const bool nan = std::isnan(fx) || std::isnan(fy);
   if (nan) fx = fy = 0.0f;
   fx = std::clamp(fx, -kPositionLimit, kPositionLimit);
   fy = std::clamp(fy, -kPositionLimit, kPositionLimit);
-  int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
+  TLocated l;
+  l.ix = static_cast<int>(fx);
+  l.iy = static_cast<int>(fy);
   float wx[2], wy[2];
-  Weights(fx, ix, wx);
-  Weights(fy, iy, wy);
-  ix = Wrap(ix, src.width);
-  iy = Wrap(iy, src.height);
-  const int below = iy + 1 >= src.height ? src.height - iy - 1 : iy + 1;
-  const int next = ix + 1 >= src.width ? src.width - ix - 1 : ix + 1;
-  const auto stride = static_cast<std::int32_t>(src.stride);
-  run.p00[i] = iy * stride + ix * 3;
-  run.p01[i] = below * stride + ix * 3;
-  run.p10[i] = iy * stride + next * 3;
-  run.p11[i] = below * stride + next * 3;
+  Weights(fx, l.ix, wx);
+  Weights(fy, l.iy, wy);
+  l.ix = Wrap(l.ix, width);
+  l.iy = Wrap(l.iy, height);
+  l.below = l.iy + 1 >= height ? height - l.iy - 1 : l.iy + 1;
+  l.next = l.ix + 1 >= width ? width - l.ix - 1 : l.ix + 1;
   // The weight products first: their rounding is part of the result.
-  run.w00[i] = wx[0] * wy[0];
-  run.w01[i] = wx[0] * wy[1];
-  run.w10[i] = wx[1] * wy[0];
-  run.w11[i] = wx[1] * wy[1];
-  if (nan) run.w00[i] = run.w01[i] = run.w10[i] = run.w11[i] = std::numeric_limits<float>::quiet_NaN();
+  l.w[0] = wx[0] * wy[0];
+  l.w[1] = wx[0] * wy[1];
+  l.w[2] = wx[1] * wy[0];
+  l.w[3] = wx[1] * wy[1];
+  if (nan) l.w[0] = l.w[1] = l.w[2] = l.w[3] = std::numeric_limits<float>::quiet_NaN();
+  return l;
+}
+
+// Sample i of the run: its neighbours and weights.
+inline void LocateOne(const TSampleSource& src, TSampleRun& run, std::size_t i) {
+  const TLocated l = Locate(run.fx[i], run.fy[i], src.width, src.height);
+  const auto stride = static_cast<std::int32_t>(src.stride);
+  run.p00[i] = l.iy * stride + l.ix * 3;
+  run.p01[i] = l.below * stride + l.ix * 3;
+  run.p10[i] = l.iy * stride + l.next * 3;
+  run.p11[i] = l.below * stride + l.next * 3;
+  run.w00[i] = l.w[0];
+  run.w01[i] = l.w[1];
+  run.w10[i] = l.w[2];
+  run.w11[i] = l.w[3];
+}
+
+// The weighted sum of four pixels' channel c, in that order.
+inline std::uint8_t BlendChannel(const float w[4], const std::uint8_t* const p[4], int c) {
+  float sum = 0.0f;
+  for (int k = 0; k < 4; ++k) sum += w[k] * static_cast<float>(p[k][c]);
+  return SumToByte(sum);
 }
 
 // The sum in the order (x0 y0, x0 y1, x1 y0, x1 y1), rounded to a byte.
 inline void BlendOne(const TSampleSource& src, const TSampleRun& run, std::size_t i, std::uint8_t* bgr) {
-  const std::uint8_t* p = src.pixels;
-  for (int c = 0; c < 3; ++c) {
-    float sum = 0.0f;
-    sum += run.w00[i] * static_cast<float>(p[run.p00[i] + c]);
-    sum += run.w01[i] * static_cast<float>(p[run.p01[i] + c]);
-    sum += run.w10[i] * static_cast<float>(p[run.p10[i] + c]);
-    sum += run.w11[i] * static_cast<float>(p[run.p11[i] + c]);
-    bgr[c] = SumToByte(sum);
-  }
+  const float w[4] = {run.w00[i], run.w01[i], run.w10[i], run.w11[i]};
+  const std::uint8_t* const p[4] = {src.pixels + run.p00[i], src.pixels + run.p01[i], src.pixels + run.p10[i],
+                                    src.pixels + run.p11[i]};
+  for (int c = 0; c < 3; ++c) bgr[c] = BlendChannel(w, p, c);
 }
 
 inline void FishEyeOne(const TLens& lens, float dx, float dx2, float dy, float dy2, float* fx, float* fy) {
@@ -272,6 +291,23 @@ HWY_EXPORT(FishEyePositionsImpl);
 HWY_EXPORT(TwistDistancesImpl);
 
 void LocateSamples(const TSampleSource& source, TSampleRun& run) { HWY_DYNAMIC_DISPATCH(LocateSamplesImpl)(source, run); }
+
+void SampleWindow(const TWindowSource& source, const float* fx, const float* fy, std::size_t count,
+                  std::uint8_t* bgr) {
+  static constexpr std::uint8_t kWhite[3] = {255, 255, 255};
+  const TSampleSource& window = source.window;
+  auto pixel = [&](int x, int y) -> const std::uint8_t* {
+    const std::int64_t wx = std::int64_t{x} - source.left, wy = std::int64_t{y} - source.top;
+    if (wx < 0 || wy < 0 || wx >= window.width || wy >= window.height) return kWhite;
+    return window.pixels + wy * window.stride + wx * 3;
+  };
+  for (std::size_t i = 0; i < count; ++i) {
+    const scalar::TLocated l = scalar::Locate(fx[i], fy[i], source.width, source.height);
+    const std::uint8_t* const p[4] = {pixel(l.ix, l.iy), pixel(l.ix, l.below), pixel(l.next, l.iy),
+                                      pixel(l.next, l.below)};
+    for (int c = 0; c < 3; ++c) bgr[3 * i + static_cast<std::size_t>(c)] = scalar::BlendChannel(l.w, p, c);
+  }
+}
 
 void BlendSamples(const TSampleSource& source, const TSampleRun& run, std::uint8_t* bgr) {
   HWY_DYNAMIC_DISPATCH(BlendSamplesImpl)(source, run, bgr);

@@ -34,6 +34,19 @@ void LocateSamples(const TSampleSource& source, TSampleRun& run);
 // bgr[3 i .. 3 i + 2] := sample i of the run.
 void BlendSamples(const TSampleSource& source, const TSampleRun& run, std::uint8_t* bgr);
 
+// A window of a larger picture: `window` holds the pixels of columns left
+// .. left + window.width - 1 and rows top .. top + window.height - 1 of a
+// width x height picture whose other pixels are white.
+struct TWindowSource {
+  TSampleSource window;
+  int left = 0, top = 0, width = 0, height = 0;
+};
+// bgr[3 i .. 3 i + 2] := the bilinear sample of that picture at (fx[i],
+// fy[i]), exactly as LocateSamples and BlendSamples give it for the whole
+// picture. Plain code: for the small runs of the brushes.
+void SampleWindow(const TWindowSource& source, const float* fx, const float* fy, std::size_t count,
+                  std::uint8_t* bgr);
+
 // The lens of FxFishEye for `count` pixels of one row: dx[i] and dx2[i] are
 // a pixel's distance from the centre column and its square, dy and dy2 the
 // row's; m the lens radius and half = m / 2. Positions go to fx and fy.

@@ -9,6 +9,20 @@ namespace kroma {
 
 class TBitmap;
 
+// A picture of Width x Height pixels of which only `Pixels` (24 bit) exist,
+// their top-left pixel at (Left, Top) of the picture; every other pixel of
+// the picture reads white. The brushes warp squares that reach past the
+// image this way and compute only the part that lies on it: a warp of a
+// window fills a destination of the window's size with what the whole
+// destination, of the picture's size, would hold there.
+struct TWarpWindow {
+  const TBitmap* Pixels = nullptr;
+  int Left = 0, Top = 0;
+  int Width = 0, Height = 0;
+};
+// A whole bitmap as the window of itself.
+TWarpWindow WholePicture(const TBitmap& bitmap);
+
 // The bilinear sample at (fx, fy) of a non-empty 24-bit source, written as
 // blue, green, red to bgr. Weights follow the position's sign: for
 // fx >= 0, wx1 = fx - Trunc(fx), else wx0 = Trunc(fx) - fx. Columns left
@@ -29,10 +43,28 @@ float FxPolarAngle(float dx, float dy);
 // (r = m) lies infinitely far out; it and the positions near it are
 // limited to +-2^30.
 void FxFishEye(const TBitmap& source, TBitmap& dest, double factor);
+void FxFishEyeWindow(const TWarpWindow& source, TBitmap& dest, double factor);
 
 // Turns each pixel about the centre ((width - 1) / 2, (height - 1) / 2) by
 // a quarter turn less one radian per `amount` pixels of distance. Amount 0
 // is an Error and changes nothing.
 void FxTwist(const TBitmap& source, TBitmap& dest, int amount);
+void FxTwistWindow(const TWarpWindow& source, TBitmap& dest, int amount);
+
+// The warps of the paint effects (effects/PaintFX.h) over a window, for
+// the brushes; each writes only what the whole warp writes there, the
+// rest of the target keeping what it holds.
+void FxSmoothRotateWindow(const TWarpWindow& source, TBitmap& target, int cx, int cy, double angle);
+void FxSqueezeWindow(const TWarpWindow& source, TBitmap& target, int style, int amount);
+void FxSplitMorphWindow(const TWarpWindow& source, TBitmap& target, int style, int amount);
+
+// The rimple: every pixel of the window moves along its direction from
+// the centre (R, H div 2), R = Width div 2, from distance d to
+// d + (R / a) sin(2 pi a d / R) (a = amount, at least 1), rounded ties to
+// even, mirrored top to bottom; those that land at a distance below R and
+// inside the window are written there (later pixels, in rows from the top
+// and columns from the left, over earlier ones). Pixels of the picture
+// outside the window move nowhere.
+void FxRimpleWindow(const TWarpWindow& source, TBitmap& target, double amount);
 
 }  // namespace kroma
