@@ -182,6 +182,14 @@ class TKromaF {
   std::array<TPoint, kMaxPolyPoints + 1> FPolyPoints{};
   int FPolyCount = 0;
 
+  // ---- The window's one timer (its ticks run Timer1Timer) ----
+  struct TTimer1 {
+    int Interval = 0;  // milliseconds
+    bool Enabled = false;
+    int Tag = 0;  // wave lines: 1 while the pen widens, 2 while it narrows
+  };
+  TTimer1 Timer1;
+
   // ---- Shape options ----
   int FRounding = 10;
   int FBlockCount = 32;

@@ -24,6 +24,8 @@ struct TEditorModules {
     RegisterCurveTools(Steps);
     RegisterPolyTools(Steps);
     RegisterAreaShapes(Steps);
+    RegisterSolidShapes(Steps);
+    RegisterTimerTools(Steps);
     RegisterImageSizeCommands(Commands);
     RegisterRangeCommands(Commands);
     RegisterRangeTools(Steps);

@@ -28,6 +28,8 @@ void RegisterRangeCommands(TCommandTable& commands);
 void RegisterRangeTools(TToolStepRegistry& steps);
 void RegisterColorBrushes(TToolStepRegistry& steps);
 void RegisterEffectBrushes(TToolStepRegistry& steps);
+void RegisterSolidShapes(TToolStepRegistry& steps);
+void RegisterTimerTools(TToolStepRegistry& steps);
 void RegisterZoomCommands(TCommandTable& commands);
 void RegisterEffectCommands(TCommandTable& commands);
 void RegisterImageTransformCommands(TCommandTable& commands);

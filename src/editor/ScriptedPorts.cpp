@@ -1,5 +1,6 @@
 #include "editor/ScriptedPorts.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/Canvas.h"
@@ -107,6 +108,19 @@ void TManualDesktop::StartTimer(int intervalMs, std::function<void()> onTick) {
   timerRunning_ = true;
   timerInterval_ = intervalMs;
   onTick_ = std::move(onTick);
+  // An interval below 1 ms ticks every millisecond, as a real timer would
+  // as fast as it can.
+  nextTick_ = clock_ + static_cast<std::uint64_t>(std::max(intervalMs, 1));
+}
+
+void TManualDesktop::Advance(std::uint32_t ms) {
+  const std::uint64_t end = clock_ + ms;
+  while (timerRunning_ && nextTick_ <= end) {
+    clock_ = nextTick_;
+    nextTick_ += static_cast<std::uint64_t>(std::max(timerInterval_, 1));
+    if (onTick_) onTick_();
+  }
+  clock_ = end;
 }
 
 void TManualDesktop::StopTimer() { timerRunning_ = false; }

@@ -70,7 +70,7 @@ class TManualDesktop : public IDesktop {
   void SetClipboardImage(const TBitmap& image) override;
   void StartTimer(int intervalMs, std::function<void()> onTick) override;
   void StopTimer() override;
-  std::uint32_t TickCount() override { return ticks_; }
+  std::uint32_t TickCount() override { return static_cast<std::uint32_t>(clock_); }
   void WarpCursor(TPoint imagePoint) override { warps_.push_back(imagePoint); }
   bool GrabScreen(TBitmap& screen) override;
   // Work runs at once, on the calling thread.
@@ -81,7 +81,12 @@ class TManualDesktop : public IDesktop {
   int TimerInterval() const { return timerInterval_; }
   // Runs the timer's callback once if the timer is running.
   void Tick();
-  void AdvanceClock(std::uint32_t ms) { ticks_ += ms; }
+  // Moves the clock on without running the timer.
+  void AdvanceClock(std::uint32_t ms) { clock_ += ms; }
+  // Moves the clock on by `ms`, running the timer at every tick that falls
+  // due on the way, in order (a tick that stops or restarts the timer
+  // counts for the ticks after it).
+  void Advance(std::uint32_t ms);
   const std::vector<TPoint>& Warps() const { return warps_; }
   // The bitmap GrabScreen returns; none set: GrabScreen gives false.
   void SetScreen(const TBitmap& screen);
@@ -92,7 +97,8 @@ class TManualDesktop : public IDesktop {
   bool timerRunning_ = false;
   int timerInterval_ = 0;
   std::function<void()> onTick_;
-  std::uint32_t ticks_ = 0;
+  std::uint64_t clock_ = 0;
+  std::uint64_t nextTick_ = 0;  // when the running timer ticks next
   std::vector<TPoint> warps_;
   TImmediateWork background_;
 };

@@ -174,6 +174,10 @@ void AddSettings(TScriptObject& app, TKromaF& f) {
       "copyMode", "copy mode", [&f] { return f.Canvas().CopyMode; }, [&f](TCopyMode m) { f.Canvas().CopyMode = m; },
       CopyModeName, CopyModeByName));
   app.Members.push_back(FontStyles(f));
+  // The pen width, also as the wave lines pulse it (gfx.PenWidth only writes it).
+  app.Members.push_back(Property(
+      "penWidth", [&f] { return Variant(f.Canvas().Pen.Width); },
+      [&f](const TScriptCall& c) { f.Canvas().Pen.Width = c.Int(0); }));
 }
 
 void AddMouse(TScriptObject& app, TKromaF& f) {
@@ -232,6 +236,13 @@ void AddPromptsAndPixels(TScriptObject& app, TScriptEnvironment& env) {
                            for (std::string& text : c.Strings(0)) prompts.Answer(std::move(text));
                            return TScriptResult{};
                          }});
+  app.Members.push_back(Method("tick", {"ms"}, 1, [&env](const TScriptCall& c) {
+    if (!env.Tick) throw TCallError("app.tick moves the clock of a batch run; the window's clock is real");
+    const int ms = c.Int(0);
+    if (ms < 0) throw TCallError("the clock does not go back: " + std::to_string(ms) + " ms");
+    env.Tick(static_cast<std::uint32_t>(ms));
+    return TScriptResult{};
+  }));
   app.Members.push_back(Method("messages", {}, 0, [&prompts](const TScriptCall&) {
     return TScriptResult::ArrayOf(TextItems(prompts.TakeMessages()));
   }));

@@ -84,7 +84,7 @@ int RunBatch(const TBatchOptions& options, std::ostream& out, std::ostream& err)
   editor.FormCreate();
   editor.FormShow();
 
-  TScriptEnvironment env{editor, prompts, options.Args};
+  TScriptEnvironment env{editor, prompts, options.Args, [&desktop](std::uint32_t ms) { desktop.Advance(ms); }};
   TDirectEditorAccess access;
   TScriptRun run(env, access, [&out](const std::string& line) { out << line << '\n' << std::flush; });
   TScriptOutcome outcome;

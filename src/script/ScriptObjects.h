@@ -2,6 +2,8 @@
 // The two objects every script sees: "gfx", the drawing object, and
 // "app", which reaches the whole editor. Both act on one editor; their
 // members run on the editor's thread (see IEditorAccess).
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,9 @@ struct TScriptEnvironment {
   TQueuedPrompts& Prompts;
   // app.args: the arguments after the script's name in a batch run.
   std::vector<std::string> Args;
+  // app.tick: moves a manual clock on by some milliseconds, firing the
+  // timer's ticks that fall due. Empty where the clock is real (the window).
+  std::function<void(std::uint32_t ms)> Tick = {};
 };
 
 // The drawing object. Member names ignore case.

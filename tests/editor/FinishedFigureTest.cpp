@@ -174,6 +174,41 @@ const Case kCases[] = {
        c.LineTo(180, 150);
        c.LineTo(40, 60);
      }},
+    // The cube's face, then its depth up and to the right.
+    {"Cube1Click",
+     [](auto& t) {
+       t.Drag(A, B);
+       t.Drag(B, {B.x + 25, B.y - 20});
+     },
+     [](auto& t) {
+       TCanvas& c = t.Canvas();
+       const TPoint p1{B.x, A.y}, p3{A.x, B.y}, d{25, -20};
+       auto at = [&](TPoint p) { return TPoint{p.x + d.x, p.y + d.y}; };
+       for (auto [a, b] : {std::pair{A, p1}, std::pair{p1, B}, std::pair{B, p3}, std::pair{p3, A},
+                           std::pair{A, at(A)}, std::pair{at(A), at(p1)}, std::pair{at(p1), at(B)},
+                           std::pair{at(B), B}, std::pair{p1, at(p1)}})
+         Line(c, a, b);
+     }},
+    {"Globe1Click", [](auto& t) { t.Drag(A, B); },
+     [](auto& t) {
+       TCanvas& c = t.Canvas();
+       c.Ellipse(A.x, A.y, B.x, B.y);
+       for (int i = 1; i <= 10; ++i) {
+         c.Ellipse(A.x + i * 6, A.y, B.x - i * 6, B.y);
+         c.Ellipse(A.x, A.y + i * 4, B.x, B.y - i * 4);
+       }
+     }},
+    // tx = (256 - 80) div 20 = 8, bx = (256 - 340) div 20 = -4.
+    {"Cone1Click", [](auto& t) { t.Drag(A, B); },
+     [](auto& t) {
+       TCanvas& c = t.Canvas();
+       for (int i = 0; i <= 10; ++i) {
+         Line(c, {128 + 8 * i, A.y}, {128 - 4 * i, B.y});
+         Line(c, {128 - 8 * i, A.y}, {128 + 4 * i, B.y});
+       }
+       Line(c, {208, A.y}, {48, A.y});
+       Line(c, {88, B.y}, {168, B.y});
+     }},
     // Clicked vertices, the pointer wandering off before the right press
     // that closes the figure.
     {"Polygon2Click",
