@@ -26,6 +26,21 @@ int Random(int n) {
   return static_cast<int>((x * static_cast<std::uint64_t>(n)) >> 32);
 }
 
+void SkipRandom(std::uint64_t count) {
+  // count steps of x -> a x + c at once: the composed map is x -> A x + C,
+  // built by squaring the one-step map (all modulo 2^32).
+  std::uint32_t a = 134775813u, c = 1u, bigA = 1u, bigC = 0u;
+  for (; count != 0; count >>= 1) {
+    if (count & 1) {
+      bigA *= a;
+      bigC = bigC * a + c;
+    }
+    c = c * a + c;
+    a *= a;
+  }
+  RandSeed.store(bigA * RandSeed.load(std::memory_order_relaxed) + bigC, std::memory_order_relaxed);
+}
+
 double RandomReal() { return static_cast<double>(Next()) / 4294967296.0; }
 
 void Randomize() {

@@ -16,6 +16,10 @@ extern std::atomic<std::uint32_t> RandSeed;
 // 64 bits. n <= 0 gives 0 (the generator still advances).
 int Random(int n);
 
+// Moves the generator on by `count` steps at once, as that many calls of
+// Random would (whatever their n), in time logarithmic in count.
+void SkipRandom(std::uint64_t count);
+
 // A uniform real in [0, 1): the next state x divided by 2^32.
 double RandomReal();
 

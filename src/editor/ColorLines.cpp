@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 
 #include "core/Bitmap.h"
 #include "core/Error.h"
@@ -70,6 +71,27 @@ TColor MixColors(TColor c1, TColor c2) {
   c2 = ColorToRGB(c2);
   return RGB((GetRValue(c1) + GetRValue(c2)) >> 1, (GetGValue(c1) + GetGValue(c2)) >> 1,
              (GetBValue(c1) + GetBValue(c2)) >> 1);
+}
+
+TColor MixPercent(TColor c1, TColor c2, int p) {
+  c1 = ColorToRGB(c1);
+  c2 = ColorToRGB(c2);
+  const std::int64_t w = std::min<std::int64_t>(std::abs(std::int64_t{p}), 100);
+  auto mix = [w](int a, int b) { return static_cast<std::uint8_t>(w * a / 100 + (100 - w) * b / 100); };
+  return RGB(mix(GetRValue(c1), GetRValue(c2)), mix(GetGValue(c1), GetGValue(c2)), mix(GetBValue(c1), GetBValue(c2)));
+}
+
+TColor LightTone(TColor c) {
+  c = ColorToRGB(c);
+  const int r = GetRValue(c), g = GetGValue(c), b = GetBValue(c);
+  const int k = (r + g + b) / 3 + 510;
+  return MixPercent(c, RGB((r + k) >> 2, (g + k) >> 2, (b + k) >> 2), 36);
+}
+
+TColor DarkTone(TColor c) {
+  c = ColorToRGB(c);
+  auto dark = [](int v) { return static_cast<std::uint8_t>(static_cast<int>(v * 0.82)); };
+  return MixPercent(c, RGB(dark(GetRValue(c)), dark(GetGValue(c)), dark(GetBValue(c))), 52);
 }
 
 void SmoothPixel(TBitmap& bitmap, int x, int y) {

@@ -13,6 +13,14 @@ class TBitmap;
 // channels (system colours resolved first).
 TColor MixColors(TColor c1, TColor c2);
 
+// Per channel trunc(p c1 / 100) + trunc((100 - p) c2 / 100), p := min(|p|, 100).
+TColor MixPercent(TColor c1, TColor c2, int p);
+// The lighter and darker companions of a colour that the texture brushes
+// draw beside their strokes: LightTone(black) is grey 81, DarkTone(white)
+// grey 232.
+TColor LightTone(TColor c);
+TColor DarkTone(TColor c);
+
 // A ramp on `row` from colour c1 at x1 to c2 at x2 (the ends may come in
 // either order; the colours keep theirs). Single-precision accumulators
 // start at c1 and take one step (c2 - c1) / (x2 - x1) before every pixel,

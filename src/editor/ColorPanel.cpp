@@ -24,7 +24,7 @@ void TColorPanel::Changed() {
 void TKromaF::gammaChange() {
   Canvas().Pen.Color = gamma.FirstColor();
   Canvas().Brush.SetColor(gamma.SecondColor());
-  FAirBrushColor = gamma.SecondColor();
+  oxAirBrush1.SetColor(gamma.SecondColor());
 }
 
 }  // namespace kroma

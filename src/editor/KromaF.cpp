@@ -31,6 +31,7 @@ TKromaF::TKromaF(IPrompts& prompts, IDesktop& desktop, IEditorView& view, TAppPa
       FPaths(std::move(paths)),
       FWindows(std::make_unique<TToolWindows>(*this, EditorWindowClasses())) {
   gamma.Subscribe([this] { gammaChange(); });
+  oxAirBrush1 = ToxAirBrush(Desktop.TickCount());
 }
 
 TKromaF::~TKromaF() = default;
@@ -208,6 +209,12 @@ bool TKromaF::InputQuery(const std::string& prompt, std::string& text, std::stri
 void TKromaF::SelectShape(std::string_view key, const std::string& commandId) {
   FToolKey = std::string(key);
   View.SetToolButton("setshape", commandId);
+  // The airbrush's settings window comes with the airbrush and goes with it.
+  if (key == "airbrush") {
+    FWindows->Open("TToolAirBrushF");
+  } else if (TToolWindow* settings = FWindows->Made("TToolAirBrushF"); settings && settings->Visible()) {
+    settings->Close();
+  }
 }
 
 }  // namespace kroma

@@ -20,6 +20,7 @@
 #include "editor/ColorPanel.h"
 #include "editor/Mouse.h"
 #include "editor/Settings.h"
+#include "editor/brushes/AirBrush.h"
 #include "editor/ranges/RangeState.h"
 #include "effects/Whirl.h"
 
@@ -170,6 +171,7 @@ class TKromaF {
   TColor FDownPenColor = clBlack;
   TColor FDownBrushColor = clWhite;
   TPoint FClonePoint{};
+  std::array<TPoint, 12> FSymPoints{};  // the symmetric brush's copies, one per star point
   std::string FLineDirection = "none";
   std::array<TPoint, 4> FBezierPoints{};
   bool FBezierLock1 = false;
@@ -218,7 +220,8 @@ class TKromaF {
 
   // ---- Colours ----
   TColorPanel gamma{clBlack, clWhite};
-  TColor FAirBrushColor = clWhite;
+  // The airbrush; its colour follows the panel's second colour.
+  ToxAirBrush oxAirBrush1;
 
   // ---- Pattern store ----
   TBitmap FPatterns;

@@ -26,6 +26,8 @@ struct TEditorModules {
     RegisterAreaShapes(Steps);
     RegisterSolidShapes(Steps);
     RegisterTimerTools(Steps);
+    RegisterTextureBrushes(Steps);
+    RegisterPaintBrushes(Steps);
     RegisterImageSizeCommands(Commands);
     RegisterRangeCommands(Commands);
     RegisterRangeTools(Steps);
@@ -36,6 +38,7 @@ struct TEditorModules {
     RegisterImageTransformCommands(Commands);
     RegisterTransitionCommands(Commands);
     RegisterEffectsWindows(Windows);
+    RegisterAirBrushWindow(Windows);
   }
 };
 

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <vector>
@@ -99,6 +100,7 @@ TToolWindowView::TToolWindowView(TToolWindow& model, std::function<void(const st
     root->addLayout(buttons);
     resize(480, 400);
   } else {
+    if (model.StayOnTop) setWindowFlag(Qt::WindowStaysOnTopHint);
     // Any other window: its controls one below the other.
     auto* form = new QFormLayout;
     QMenuBar* menu = nullptr;
@@ -108,7 +110,8 @@ TToolWindowView::TToolWindowView(TToolWindow& model, std::function<void(const st
         if (!menu) menu = new QMenuBar;
         continue;
       }
-      form->addRow(control->Kind == TControlKind::ScrollBar ? Q(control->Caption) : QString(), w);
+      const bool labelled = control->Kind == TControlKind::ScrollBar || control->Kind == TControlKind::SpinEdit;
+      form->addRow(labelled ? Q(control->Caption) : QString(), w);
     }
     if (menu) {
       for (const auto& control : model.Controls())
@@ -124,10 +127,34 @@ TToolWindowView::TToolWindowView(TToolWindow& model, std::function<void(const st
 
   for (const auto& control : model.Controls()) Show(*control);
   model.Changed = [this](const std::string& control) { Refresh(control); };
-  if (model.Visible()) show();
+  if (model.Placement.Known) {
+    const auto& p = model.Placement;
+    setGeometry(p.Left, p.Top, p.Width, p.Height);
+    if (p.Maximized) setWindowState(Qt::WindowMaximized);
+    placed_ = true;
+  }
+  if (model.Visible()) {
+    show();
+    shown_ = true;
+  }
 }
 
-TToolWindowView::~TToolWindowView() { model_.Changed = nullptr; }
+TToolWindowView::~TToolWindowView() {
+  model_.Changed = nullptr;
+  // A window that remembers its place writes it back as it goes.
+  if (shown_ && model_.PlacementSaved) {
+    TToolWindow::TPlacement p;
+    p.Known = true;
+    p.Maximized = isMaximized();
+    const QRect g = isMaximized() ? normalGeometry() : geometry();
+    p.Left = g.x();
+    p.Top = g.y();
+    p.Width = g.width();
+    p.Height = g.height();
+    model_.Placement = p;
+    model_.PlacementSaved(p);
+  }
+}
 
 QWidget* TToolWindowView::ControlWidget(const std::string& name) const {
   auto it = widgets_.find(name);
@@ -212,6 +239,15 @@ QWidget* TToolWindowView::MakeWidget(TToolControl& control) {
       });
       break;
     case TControlKind::MenuItem: widget = new QWidget; break;  // shown in the menu bar
+    case TControlKind::SpinEdit: {
+      // The box's range refuses values outside it as they are typed.
+      auto* spin = new QSpinBox;
+      connect(spin, &QSpinBox::valueChanged, this, [this, name](int value) {
+        if (!updating_) Guard([&] { model_.Set(name, Variant(value)); });
+      });
+      widget = spin;
+      break;
+    }
   }
   widget->setObjectName(Q(name));
   return widget;
@@ -250,6 +286,12 @@ void TToolWindowView::Show(const TToolControl& c) {
       break;
     }
     case TControlKind::MenuItem: break;
+    case TControlKind::SpinEdit: {
+      auto* spin = static_cast<QSpinBox*>(widget);
+      spin->setRange(c.Min, c.Max);
+      spin->setValue(c.Position);
+      break;
+    }
   }
   updating_ = false;
 }
@@ -266,6 +308,7 @@ void TToolWindowView::Refresh(const std::string& control) {
       }
       show();
       raise();
+      shown_ = true;
     } else {
       hide();
     }

@@ -44,6 +44,7 @@ class TToolWindowView : public QWidget {
   QLabel* busy_ = nullptr;
   bool updating_ = false;  // widgets being set from the model: their signals are not the user's
   bool placed_ = false;
+  bool shown_ = false;
 };
 
 }  // namespace kroma

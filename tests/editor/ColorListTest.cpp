@@ -46,7 +46,7 @@ TEST_F(ColorListTest, ClickSetsTheBrushShiftClickThePen) {
   colorlistMouseUp(F(), IndexOf("orange"), 0);
   EXPECT_EQ(F().gamma.SecondColor(), 0x0000A5FF);
   EXPECT_EQ(F().Canvas().Brush.Color(), 0x0000A5FF);
-  EXPECT_EQ(F().FAirBrushColor, 0x0000A5FF);
+  EXPECT_EQ(F().oxAirBrush1.Color(), 0x0000A5FF);
   EXPECT_EQ(F().Canvas().Pen.Color, clBlack) << "every panel change puts the pen back to the first colour";
   EXPECT_EQ(view.Status[3], "orange");
 

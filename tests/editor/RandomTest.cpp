@@ -59,5 +59,20 @@ TEST(Random, SameSeedSameSequence) {
   for (int v : a) EXPECT_EQ(Random(1000), v);
 }
 
+TEST(Random, SkippingIsCallingThatOften) {
+  for (std::uint64_t n : {0ull, 1ull, 2ull, 3ull, 1000ull, 123457ull}) {
+    RandSeed = 7;
+    for (std::uint64_t i = 0; i < n; ++i) Random(5);
+    const std::uint32_t called = RandSeed;
+    RandSeed = 7;
+    SkipRandom(n);
+    EXPECT_EQ(RandSeed, called) << n;
+  }
+  // The period is 2^32: skipping it comes back.
+  RandSeed = 12345;
+  SkipRandom(std::uint64_t{1} << 32);
+  EXPECT_EQ(RandSeed, 12345u);
+}
+
 }  // namespace
 }  // namespace kroma

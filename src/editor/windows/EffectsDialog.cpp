@@ -19,14 +19,8 @@ namespace kroma {
 namespace {
 
 TToolControl Bar(std::string name, std::string label, bool horizontal, int min, int max, int position) {
-  TToolControl c;
-  c.Name = std::move(name);
-  c.Kind = TControlKind::ScrollBar;
-  c.Caption = std::move(label);
+  TToolControl c = RangeControl(TControlKind::ScrollBar, std::move(name), std::move(label), min, max, position);
   c.Horizontal = horizontal;
-  c.Min = min;
-  c.Max = max;
-  c.Position = position;
   return c;
 }
 

@@ -18,11 +18,23 @@ const char* KindName(TControlKind kind) {
     case TControlKind::Button: return "button";
     case TControlKind::Picture: return "picture";
     case TControlKind::MenuItem: return "menu item";
+    case TControlKind::SpinEdit: return "spin edit";
   }
   return "control";
 }
 
 }  // namespace
+
+TToolControl RangeControl(TControlKind kind, std::string name, std::string caption, int min, int max, int position) {
+  TToolControl c;
+  c.Name = std::move(name);
+  c.Kind = kind;
+  c.Caption = std::move(caption);
+  c.Min = min;
+  c.Max = max;
+  c.Position = position;
+  return c;
+}
 
 TToolWindow::TToolWindow(std::string className, std::string caption)
     : className_(std::move(className)), caption_(std::move(caption)) {}
@@ -78,7 +90,8 @@ void TToolWindow::Notify(const std::string& control) {
 Variant TToolWindow::Get(std::string_view name) const {
   const TToolControl& c = Control(name);
   switch (c.Kind) {
-    case TControlKind::ScrollBar: return Variant(c.Position);
+    case TControlKind::ScrollBar:
+    case TControlKind::SpinEdit: return Variant(c.Position);
     case TControlKind::CheckBox: return Variant(c.Checked);
     case TControlKind::Edit:
     case TControlKind::Label: return Variant(c.Text);
@@ -92,13 +105,22 @@ Variant TToolWindow::Get(std::string_view name) const {
 }
 
 void TToolWindow::Set(std::string_view name, const Variant& value) {
-  TToolControl& c =
-      Expect(name, {TControlKind::ScrollBar, TControlKind::CheckBox, TControlKind::Edit, TControlKind::Tree}, "set");
+  TToolControl& c = Expect(
+      name, {TControlKind::ScrollBar, TControlKind::CheckBox, TControlKind::Edit, TControlKind::Tree, TControlKind::SpinEdit},
+      "set");
   if (!c.Enabled) throw Error(className_ + ": " + c.Name + " is disabled");
   bool changed = false;
   switch (c.Kind) {
     case TControlKind::ScrollBar: {
       const int position = std::clamp(value.ToInt(), c.Min, c.Max);
+      changed = position != c.Position;
+      c.Position = position;
+      break;
+    }
+    case TControlKind::SpinEdit: {
+      const int position = value.ToInt();
+      if (position < c.Min || position > c.Max)
+        throw Error(className_ + ": " + c.Name + " takes " + std::to_string(c.Min) + " .. " + std::to_string(c.Max));
       changed = position != c.Position;
       c.Position = position;
       break;
@@ -152,7 +174,7 @@ const TBitmap& TToolWindow::Picture(std::string_view name) const {
 }
 
 void TToolWindow::SetRange(std::string_view bar, int min, int max, int position) {
-  TToolControl& c = Expect(bar, {TControlKind::ScrollBar}, "given a range");
+  TToolControl& c = Expect(bar, {TControlKind::ScrollBar, TControlKind::SpinEdit}, "given a range");
   c.Min = min;
   c.Max = std::max(min, max);
   c.Position = std::clamp(position, c.Min, c.Max);
@@ -160,7 +182,7 @@ void TToolWindow::SetRange(std::string_view bar, int min, int max, int position)
 }
 
 void TToolWindow::SetPositionQuietly(std::string_view bar, int position) {
-  TToolControl& c = Expect(bar, {TControlKind::ScrollBar}, "moved");
+  TToolControl& c = Expect(bar, {TControlKind::ScrollBar, TControlKind::SpinEdit}, "moved");
   c.Position = std::clamp(position, c.Min, c.Max);
   Notify(c.Name);
 }

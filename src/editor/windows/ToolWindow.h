@@ -23,7 +23,7 @@
 
 namespace kroma {
 
-enum class TControlKind { ScrollBar, CheckBox, Edit, Label, Tree, Button, Picture, MenuItem };
+enum class TControlKind { ScrollBar, CheckBox, Edit, Label, Tree, Button, Picture, MenuItem, SpinEdit };
 
 enum class TMousePhase { Down, Move, Up };
 
@@ -42,7 +42,7 @@ struct TToolControl {
   std::string Caption;  // buttons, check boxes, labels, menu items; a bar's label
   bool Enabled = true;
   bool Horizontal = true;  // scroll bars
-  int Min = 0, Max = 100, Position = 0;
+  int Min = 0, Max = 100, Position = 0;  // scroll bars and spin edits
   bool Checked = false;
   std::string Text;              // edits and labels
   std::vector<TTreeNode> Nodes;  // trees
@@ -55,6 +55,9 @@ struct TToolControl {
   std::function<void()> OnClick;
   std::function<void(TMousePhase, int x, int y, TMouseButton, TShiftState)> OnMouse;
 };
+
+// A scroll bar or spin edit with its caption, range and position.
+TToolControl RangeControl(TControlKind kind, std::string name, std::string caption, int min, int max, int position);
 
 class TToolWindow {
  public:
@@ -78,14 +81,16 @@ class TToolWindow {
   const TToolControl& Control(std::string_view name) const;
 
   // ---- What the user does, and what a script asks ----
-  // A bar's position, a box's state, an edit's or label's text, a button's
-  // caption, a tree's selected path ("Blur/Split Blur", "" for none), a
-  // picture's size as "W x H".
+  // A bar's or spin edit's position, a box's state, an edit's or label's
+  // text, a button's caption, a tree's selected path ("Blur/Split Blur",
+  // "" for none), a picture's size as "W x H".
   Variant Get(std::string_view control) const;
-  // As the user: a bar moves to the value (clamped to its range), a box is
-  // ticked or cleared, an edit takes the text, a tree node is picked by its
-  // path. The control's change handler runs when the value changed, and
-  // for a tree always (a click on the selected node runs it again).
+  // As the user: a bar moves to the value (clamped to its range), a spin
+  // edit takes it (a value outside its range is an Error, as the box
+  // refuses it), a box is ticked or cleared, an edit takes the text, a tree
+  // node is picked by its path. The control's change handler runs when the
+  // value changed, and for a tree always (a click on the selected node
+  // runs it again).
   void Set(std::string_view control, const Variant& value);
   // Buttons and menu items.
   void Click(std::string_view control);
@@ -102,6 +107,20 @@ class TToolWindow {
   // A tree node's path from the top ("Blur/Split Blur"), and back (-1).
   std::string NodePath(const TToolControl& tree, int node) const;
   int FindNode(const TToolControl& tree, std::string_view path) const;
+
+  // ---- Where the window stands on the screen ----
+  // A window that remembers its place has Known set from the settings file
+  // when it is made; the view puts itself there and, when it goes away,
+  // hands its place to PlacementSaved, which writes it back.
+  struct TPlacement {
+    bool Known = false;
+    bool Maximized = false;
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+  };
+  TPlacement Placement;
+  std::function<void(const TPlacement&)> PlacementSaved;
+  // Windows that stay above the main window.
+  bool StayOnTop = false;
 
   // ---- The view ----
   // Called with a control's name after it changed, and with "" when the

@@ -16,6 +16,9 @@ void TToolWindowClasses::Add(TToolWindowClass windowClass) {
 const TToolWindowClass* TToolWindowClasses::Find(std::string_view name) const {
   for (const TToolWindowClass& c : classes_)
     if (c.Name == name) return &c;
+  // A window is also known by its own name, its class's without the T.
+  for (const TToolWindowClass& c : classes_)
+    if (c.Name.size() == name.size() + 1 && c.Name[0] == 'T' && std::string_view(c.Name).substr(1) == name) return &c;
   return nullptr;
 }
 
@@ -30,8 +33,10 @@ TToolWindows::TToolWindows(TKromaF& editor, const TToolWindowClasses& classes) :
 TToolWindows::~TToolWindows() = default;
 
 TToolWindow* TToolWindows::Made(std::string_view className) const {
+  const TToolWindowClass* c = classes_.Find(className);
+  const std::string_view name = c ? std::string_view(c->Name) : className;
   for (const auto& w : windows_)
-    if (w->ClassName() == className) return w.get();
+    if (w->ClassName() == name) return w.get();
   return nullptr;
 }
 

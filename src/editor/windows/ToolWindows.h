@@ -27,6 +27,8 @@ class TToolWindowClasses {
  public:
   // Error for an empty or repeated name.
   void Add(TToolWindowClass windowClass);
+  // By class name ("TToolAirBrushF") or the window's own name, the class
+  // name without its T ("ToolAirBrushF").
   const TToolWindowClass* Find(std::string_view name) const;
   std::vector<std::string> Names() const;
 
