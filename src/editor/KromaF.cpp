@@ -13,6 +13,7 @@
 #include "editor/Modules.h"
 #include "editor/PenModes.h"
 #include "editor/Prompts.h"
+#include "editor/gadgets/Gadget.h"
 #include "editor/windows/ToolWindow.h"
 #include "editor/windows/ToolWindows.h"
 
@@ -29,7 +30,9 @@ TKromaF::TKromaF(IPrompts& prompts, IDesktop& desktop, IEditorView& view, TAppPa
       Desktop(desktop),
       View(view),
       FPaths(std::move(paths)),
-      FWindows(std::make_unique<TToolWindows>(*this, EditorWindowClasses())) {
+      FWindows(std::make_unique<TToolWindows>(*this, EditorWindowClasses())),
+      FGadgets(std::make_unique<TGadgets>()) {
+  MakeLabelGadgets(*FGadgets);
   gamma.Subscribe([this] { gammaChange(); });
   oxAirBrush1 = ToxAirBrush(Desktop.TickCount());
 }

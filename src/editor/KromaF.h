@@ -30,6 +30,7 @@ class IPrompts;
 class IDesktop;
 class IEditorView;
 class TToolWindows;
+class TGadgets;
 
 // The program's title, as windows and messages show it.
 inline constexpr std::string_view kAppTitle = "Kroma 25";
@@ -76,6 +77,11 @@ class TKromaF {
 
   // ---- Tool windows (editor/windows/ToolWindows.h) ----
   TToolWindows& Windows() { return *FWindows; }
+  // ---- Gadgets over the image (editor/gadgets/Gadget.h) ----
+  TGadgets& Gadgets() { return *FGadgets; }
+  const TGadgets& Gadgets() const { return *FGadgets; }
+  // The gadget whose popup menu was opened last: its commands act on it.
+  std::string FPopupComponent;
 
   // ---- Undo ring ----
   void PushImage();
@@ -252,6 +258,8 @@ class TKromaF {
   int FFrameCount = 1;
   TColor FTransparentCopyColor = clWhite;
   int FLabelTextStyle = 1;
+  bool FLabelSelect = false;   // Labelpop > Paint Style > Select
+  std::string FSymbolTarget;   // the label Get Symbol was chosen on
   TColor FLabelHighlight = clWhite;
   TColor FLabelShadow = clGray;
   int FLabelShadowOffset = 1;
@@ -269,6 +277,7 @@ class TKromaF {
 
   TBitmap FImage;
   std::unique_ptr<TToolWindows> FWindows;
+  std::unique_ptr<TGadgets> FGadgets;
   std::string FSettingsFile;
   TWindowPlacement FStartPlacement;
   std::array<std::string, 4> FStatus;

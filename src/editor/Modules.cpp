@@ -34,11 +34,13 @@ struct TEditorModules {
     RegisterColorBrushes(Steps);
     RegisterEffectBrushes(Steps);
     RegisterZoomCommands(Commands);
+    RegisterTextTools(Commands);
     RegisterEffectCommands(Commands);
     RegisterImageTransformCommands(Commands);
     RegisterTransitionCommands(Commands);
     RegisterEffectsWindows(Windows);
     RegisterAirBrushWindow(Windows);
+    RegisterFontsWindow(Windows);
   }
 };
 

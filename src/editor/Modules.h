@@ -7,6 +7,7 @@ namespace kroma {
 class TCommandTable;
 class TToolStepRegistry;
 class TToolWindowClasses;
+class TGadgets;
 
 // Every module's commands, steps and tool window classes, built on first use.
 const TCommandTable& EditorCommands();
@@ -33,6 +34,10 @@ void RegisterTimerTools(TToolStepRegistry& steps);
 void RegisterTextureBrushes(TToolStepRegistry& steps);
 void RegisterPaintBrushes(TToolStepRegistry& steps);
 void RegisterAirBrushWindow(TToolWindowClasses& classes);
+void RegisterTextTools(TCommandTable& commands);
+void RegisterFontsWindow(TToolWindowClasses& classes);
+// The gadgets every editor starts with.
+void MakeLabelGadgets(TGadgets& gadgets);
 void RegisterZoomCommands(TCommandTable& commands);
 void RegisterEffectCommands(TCommandTable& commands);
 void RegisterImageTransformCommands(TCommandTable& commands);

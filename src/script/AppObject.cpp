@@ -10,6 +10,7 @@
 #include "core/Random.h"
 #include "editor/BackgroundWork.h"
 #include "editor/Commands.h"
+#include "shapes/GlyphStrokes.h"
 #include "editor/Desktop.h"
 #include "editor/KromaF.h"
 #include "editor/ImageSize.h"
@@ -108,6 +109,28 @@ void AddWindows(TScriptObject& app, TKromaF& f) {
     f.Desktop.Background().Wait();
     f.FlushChanges();
     return TScriptResult::ObjectOf(std::make_shared<TScriptObject>(MakeWindowObject(f, name)));
+  }));
+  app.Members.push_back(Method("gadget", {"name"}, 1, [&f](const TScriptCall& c) {
+    return TScriptResult::ObjectOf(std::make_shared<TScriptObject>(MakeGadgetObject(f, c.String(0))));
+  }));
+  // A character's outline as strokes: five numbers per segment (stroke, x1,
+  // y1, x2, y2) in units of a 1024-point font, y up; [] when it has none.
+  app.Members.push_back(Method("glyphStrokes", {"code", "font", "precision"}, 1, [](const TScriptCall& c) {
+    TTTFToVectorConverter ttf;
+    ttf.UNICODE = true;
+    if (c.Has(1)) ttf.Font.Name = c.String(1);
+    if (c.Has(2)) {
+      const int precision = c.Int(2);
+      if (precision < 1 || precision > 100) throw TCallError("precision: 1 .. 100");
+      ttf.SetPrecision(precision);
+    }
+    std::vector<Variant> segments;
+    if (const auto strokes = ttf.GetGlyphStrokes(c.Int(0)))
+      for (int i = 0; i < strokes->Count(); ++i) {
+        const TStrokeSegment& s = strokes->GetSegment(i);
+        for (int v : {s.Stroke, s.X1, s.Y1, s.X2, s.Y2}) segments.emplace_back(v);
+      }
+    return TScriptResult::ArrayOf(std::move(segments));
   }));
   app.Members.push_back(Method("seed", {"n"}, 1, [](const TScriptCall& c) {
     SeedRandom(static_cast<std::uint32_t>(c.Int(0)));

@@ -32,5 +32,7 @@ TScriptObject MakeGfxObject(TKromaF& editor);
 TScriptObject MakeAppObject(TScriptEnvironment& env);
 // A tool window by class name, as app.window returns it.
 TScriptObject MakeWindowObject(TKromaF& editor, const std::string& className);
+// A gadget of the main window by component name, as app.gadget returns it.
+TScriptObject MakeGadgetObject(TKromaF& editor, const std::string& name);
 
 }  // namespace kroma

@@ -23,10 +23,12 @@
 #include "core/Bitmap.h"
 #include "editor/Commands.h"
 #include "editor/KromaF.h"
+#include "editor/gadgets/Gadget.h"
 #include "editor/Modules.h"
 #include "editor/QueuedPrompts.h"
 #include "editor/WorkImage.h"
 #include "ui/ColorListWidget.h"
+#include "ui/GadgetWidgets.h"
 #include "ui/GammaPanel.h"
 #include "ui/Icons.h"
 #include "editor/windows/ToolWindow.h"
@@ -112,6 +114,7 @@ TMainWindow::~TMainWindow() {
   // No render may finish into a window that is gone.
   desktop_->Background().Stop();
   for (auto& [name, view] : toolViews_) delete view;
+  for (TGadgetWidget* gadget : gadgets_) delete gadget;
   delete help_;
 }
 
@@ -301,6 +304,12 @@ void TMainWindow::BuildOverlays() {
   frame_ = new TRangeFrameWidget(*editor_, image_, viewport);
   auto popup = menus_.find("@imgpop");
   float_ = new TFloatImageWidget(*editor_, image_, viewport, popup == menus_.end() ? nullptr : popup->second);
+  for (const auto& gadget : editor_->Gadgets().All()) {
+    auto menu = menus_.find(gadget->PopupMenu());
+    gadgets_.push_back(new TGadgetWidget(*editor_, *gadget, image_, viewport,
+                                         menu == menus_.end() ? nullptr : menu->second,
+                                         [this](const std::string& id) { Run(id); }));
+  }
   // They are placed through the image widget: follow it when it scrolls.
   for (QScrollBar* bar : {scrollBox_->horizontalScrollBar(), scrollBox_->verticalScrollBar()})
     connect(bar, &QScrollBar::valueChanged, this, [this] { SyncOverlays(); });
@@ -483,6 +492,7 @@ TToolWindowView* TMainWindow::ToolWindowView(const std::string& className) const
 void TMainWindow::SyncOverlays() {
   if (frame_) frame_->Sync();
   if (float_) float_->Sync();
+  for (TGadgetWidget* gadget : gadgets_) gadget->Sync();
   // Tools end themselves (Pick Brush, Select Range): the buttons follow.
   RefreshActions();
 }

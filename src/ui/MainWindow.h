@@ -32,6 +32,7 @@ class TRangeFrameWidget;
 class TToolWindow;
 class TToolWindowView;
 class TFloatImageWidget;
+class TGadgetWidget;
 struct TCommand;
 
 class TMainWindow : public QMainWindow, public IEditorView {
@@ -94,6 +95,7 @@ class TMainWindow : public QMainWindow, public IEditorView {
   TGammaPanel* gamma_ = nullptr;
   TRangeFrameWidget* frame_ = nullptr;
   TFloatImageWidget* float_ = nullptr;
+  std::vector<TGadgetWidget*> gadgets_;
   std::array<QLabel*, 4> panels_{};
   std::map<std::string, QMenu*> menus_;  // by path prefix, accelerators kept
   std::vector<std::pair<QAction*, const TCommand*>> actions_;

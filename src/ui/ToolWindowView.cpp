@@ -298,6 +298,7 @@ void TToolWindowView::Show(const TToolControl& c) {
 
 void TToolWindowView::Refresh(const std::string& control) {
   if (control.empty()) {
+    setWindowTitle(Q(model_.Caption()));
     if (model_.Visible()) {
       if (!placed_ && parentWidget()) {
         // The first time beside the main window's top-left corner; the

@@ -24,13 +24,7 @@ TToolControl Bar(std::string name, std::string label, bool horizontal, int min, 
   return c;
 }
 
-TToolControl Button(std::string name, std::string caption) {
-  TToolControl c;
-  c.Name = std::move(name);
-  c.Kind = TControlKind::Button;
-  c.Caption = std::move(caption);
-  return c;
-}
+TToolControl Button(std::string name, std::string caption) { return ButtonControl(std::move(name), std::move(caption)); }
 
 // The tree from the entries' paths, in index order: a group node comes
 // before its first entry. Groups carry -1, but for the two that select the

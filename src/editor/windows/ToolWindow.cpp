@@ -25,6 +25,14 @@ const char* KindName(TControlKind kind) {
 
 }  // namespace
 
+TToolControl ButtonControl(std::string name, std::string caption) {
+  TToolControl c;
+  c.Name = std::move(name);
+  c.Kind = TControlKind::Button;
+  c.Caption = std::move(caption);
+  return c;
+}
+
 TToolControl RangeControl(TControlKind kind, std::string name, std::string caption, int min, int max, int position) {
   TToolControl c;
   c.Name = std::move(name);
@@ -40,6 +48,11 @@ TToolWindow::TToolWindow(std::string className, std::string caption)
     : className_(std::move(className)), caption_(std::move(caption)) {}
 
 TToolWindow::~TToolWindow() = default;
+
+void TToolWindow::SetTitle(std::string caption) {
+  caption_ = std::move(caption);
+  Notify("");
+}
 
 void TToolWindow::Show() {
   visible_ = true;

@@ -56,6 +56,8 @@ struct TToolControl {
   std::function<void(TMousePhase, int x, int y, TMouseButton, TShiftState)> OnMouse;
 };
 
+// A button with its caption.
+TToolControl ButtonControl(std::string name, std::string caption);
 // A scroll bar or spin edit with its caption, range and position.
 TToolControl RangeControl(TControlKind kind, std::string name, std::string caption, int min, int max, int position);
 
@@ -68,6 +70,8 @@ class TToolWindow {
 
   const std::string& ClassName() const { return className_; }
   const std::string& Caption() const { return caption_; }
+  // The window's own caption changes (its view follows).
+  void SetTitle(std::string caption);
   bool Visible() const { return visible_; }
   // Shows the window (its view follows); Close runs OnClose first.
   void Show();

@@ -1,0 +1,80 @@
+#include "editor/gadgets/Gadget.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "core/Error.h"
+
+namespace kroma {
+
+TGadget::TGadget(std::string name, std::string popupMenu) : name_(std::move(name)), popupMenu_(std::move(popupMenu)) {}
+
+TGadget::~TGadget() = default;
+
+void TGadget::Notify() const {
+  if (Changed) Changed();
+}
+
+std::vector<std::string> TGadget::Properties() const { return {"Left", "Top", "Width", "Height", "Visible"}; }
+
+Variant TGadget::Get(std::string_view property) const {
+  if (property == "Left") return Variant(Left);
+  if (property == "Top") return Variant(Top);
+  if (property == "Width") return Variant(Width());
+  if (property == "Height") return Variant(Height());
+  if (property == "Visible") return Variant(Visible);
+  throw Error(name_ + " has no property \"" + std::string(property) + "\"");
+}
+
+void TGadget::Set(std::string_view property, const Variant& value) {
+  if (property == "Left") {
+    Left = value.ToInt();
+  } else if (property == "Top") {
+    Top = value.ToInt();
+  } else if (property == "Visible") {
+    Visible = value.ToBool();
+  } else if (property == "Width" || property == "Height") {
+    throw Error(name_ + " sizes itself: its " + std::string(property) + " cannot be set");
+  } else {
+    throw Error(name_ + " has no property \"" + std::string(property) + "\"");
+  }
+  Notify();
+}
+
+void TGadget::Mouse(TMousePhase phase, int x, int y, TMouseButton button, TShiftState) {
+  switch (phase) {
+    case TMousePhase::Down:
+      if (button != mbLeft) return;
+      Tag = 1;
+      Grab = {x, y};
+      break;
+    case TMousePhase::Move:
+      if (Tag != 1) return;
+      Left = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{Left} + x - Grab.x, -(1 << 24), 1 << 24));
+      Top = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{Top} + y - Grab.y, -(1 << 24), 1 << 24));
+      Notify();
+      break;
+    case TMousePhase::Up: Tag = 0; break;
+  }
+}
+
+TGadget& TGadgets::Add(std::unique_ptr<TGadget> gadget) {
+  if (Find(gadget->Name())) throw Error("A second gadget named \"" + gadget->Name() + "\"");
+  gadgets_.push_back(std::move(gadget));
+  return *gadgets_.back();
+}
+
+TGadget* TGadgets::Find(std::string_view name) const {
+  for (const auto& g : gadgets_)
+    if (g->Name() == name) return g.get();
+  return nullptr;
+}
+
+TGadget& TGadgets::Get(std::string_view name) const {
+  if (TGadget* g = Find(name)) return *g;
+  std::string known;
+  for (const auto& g : gadgets_) known += (known.empty() ? "" : ", ") + g->Name();
+  throw Error("unknown gadget \"" + std::string(name) + "\"; the gadgets are " + known);
+}
+
+}  // namespace kroma

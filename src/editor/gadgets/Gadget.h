@@ -1,0 +1,75 @@
+#pragma once
+// Gadgets: controls lying over the image in the scroll box, hidden at
+// start, shown from the Gadgets menu, placed with the mouse, edited through
+// their popup menu and finally painted into the image (never part of it
+// until then). A gadget is a model with published properties by name; the
+// window shows it as a widget, scripts reach it through app.gadget(NAME),
+// and its popup menu's items are command rows under its menu's root that
+// act on the gadget the menu was opened on (TKromaF::FPopupComponent).
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Types.h"
+#include "core/Variant.h"
+#include "editor/Mouse.h"
+#include "editor/windows/ToolWindow.h"
+
+namespace kroma {
+
+class TGadget {
+ public:
+  TGadget(std::string name, std::string popupMenu);
+  virtual ~TGadget();
+  TGadget(const TGadget&) = delete;
+  TGadget& operator=(const TGadget&) = delete;
+
+  const std::string& Name() const { return name_; }
+  // The root of its popup menu's command rows ("@Labelpop").
+  const std::string& PopupMenu() const { return popupMenu_; }
+
+  // Position in the scroll box, where the image's top-left pixel is (0, 0).
+  int Left = 0, Top = 0;
+  bool Visible = false;
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+  TRect Bounds() const { return {Left, Top, Left + Width(), Top + Height()}; }
+
+  // Published properties: Left, Top, Width, Height, Visible and the kind's
+  // own. Unknown names, and writing what cannot be written, are Errors.
+  virtual std::vector<std::string> Properties() const;
+  virtual Variant Get(std::string_view property) const;
+  virtual void Set(std::string_view property, const Variant& value);
+
+  // The mouse on the gadget, (x, y) from its top-left. A left press grabs
+  // it (Tag 1), moves keep the grabbed point under the pointer, the release
+  // lets go.
+  virtual void Mouse(TMousePhase phase, int x, int y, TMouseButton button, TShiftState shift);
+  int Tag = 0;
+  TPoint Grab{};
+
+  // The view shows the gadget again.
+  std::function<void()> Changed;
+  void Notify() const;
+
+ private:
+  std::string name_;
+  std::string popupMenu_;
+};
+
+// The gadgets of the main window, by component name.
+class TGadgets {
+ public:
+  TGadget& Add(std::unique_ptr<TGadget> gadget);
+  TGadget* Find(std::string_view name) const;
+  // An Error naming the known gadgets when there is none.
+  TGadget& Get(std::string_view name) const;
+  const std::vector<std::unique_ptr<TGadget>>& All() const { return gadgets_; }
+
+ private:
+  std::vector<std::unique_ptr<TGadget>> gadgets_;
+};
+
+}  // namespace kroma
