@@ -234,6 +234,9 @@ class TKromaF {
   bool FPatternsLoaded = false;  // a store that failed to load is never written back
   TBitmap FPatternsAsLoaded;     // written back only when the store differs from this
   TBitmap FPatternCell;
+  int FPatternIndex = -1;  // the pattern selected in PatList, -1 for none
+  // A click on pattern `index` of PatList: it becomes the canvas brush.
+  void PatListClick(int index);
 
   // ---- Undo ring ----
   std::array<TBitmap, kUndoSlots> FUndoSlots;

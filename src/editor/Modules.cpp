@@ -28,6 +28,7 @@ struct TEditorModules {
     RegisterTimerTools(Steps);
     RegisterTextureBrushes(Steps);
     RegisterPaintBrushes(Steps);
+    RegisterPasteBrushes(Steps);
     RegisterImageSizeCommands(Commands);
     RegisterRangeCommands(Commands);
     RegisterRangeTools(Steps);
@@ -35,6 +36,7 @@ struct TEditorModules {
     RegisterEffectBrushes(Steps);
     RegisterZoomCommands(Commands);
     RegisterTextTools(Commands);
+    RegisterPatternCommands(Commands);
     RegisterEffectCommands(Commands);
     RegisterImageTransformCommands(Commands);
     RegisterTransitionCommands(Commands);

@@ -35,6 +35,8 @@ void RegisterTextureBrushes(TToolStepRegistry& steps);
 void RegisterPaintBrushes(TToolStepRegistry& steps);
 void RegisterAirBrushWindow(TToolWindowClasses& classes);
 void RegisterTextTools(TCommandTable& commands);
+void RegisterPasteBrushes(TToolStepRegistry& steps);
+void RegisterPatternCommands(TCommandTable& commands);
 void RegisterFontsWindow(TToolWindowClasses& classes);
 // The gadgets every editor starts with.
 void MakeLabelGadgets(TGadgets& gadgets);

@@ -197,6 +197,15 @@ void AddSettings(TScriptObject& app, TKromaF& f) {
       "copyMode", "copy mode", [&f] { return f.Canvas().CopyMode; }, [&f](TCopyMode m) { f.Canvas().CopyMode = m; },
       CopyModeName, CopyModeByName));
   app.Members.push_back(FontStyles(f));
+  // The pattern selected in the pattern list (-1 for none); setting one is
+  // a click on it.
+  app.Members.push_back(Property(
+      "pattern", [&f] { return Variant(f.FPatternIndex); },
+      [&f](const TScriptCall& c) {
+        const int index = c.Int(0);
+        if (index < 0 || index > 31) throw Error("the patterns are 0 .. 31");
+        f.PatListClick(index);
+      }));
   // The pen width, also as the wave lines pulse it (gfx.PenWidth only writes it).
   app.Members.push_back(Property(
       "penWidth", [&f] { return Variant(f.Canvas().Pen.Width); },

@@ -29,6 +29,7 @@
 #include "editor/WorkImage.h"
 #include "ui/ColorListWidget.h"
 #include "ui/GadgetWidgets.h"
+#include "ui/PatternListWidget.h"
 #include "ui/GammaPanel.h"
 #include "ui/Icons.h"
 #include "editor/windows/ToolWindow.h"
@@ -148,6 +149,8 @@ void TMainWindow::BuildCentral() {
   layout->setSpacing(0);
   layout->addWidget(side);
   layout->addWidget(scrollBox_, 1);
+  patterns_ = new TPatternListWidget(*editor_, nullptr);  // its menu comes with the menus
+  layout->addWidget(patterns_, 0, Qt::AlignTop);
   setCentralWidget(central);
 }
 
@@ -304,6 +307,7 @@ void TMainWindow::BuildOverlays() {
   frame_ = new TRangeFrameWidget(*editor_, image_, viewport);
   auto popup = menus_.find("@imgpop");
   float_ = new TFloatImageWidget(*editor_, image_, viewport, popup == menus_.end() ? nullptr : popup->second);
+  if (auto patterns = menus_.find("@patpopup"); patterns != menus_.end()) patterns_->SetPopup(patterns->second);
   for (const auto& gadget : editor_->Gadgets().All()) {
     auto menu = menus_.find(gadget->PopupMenu());
     gadgets_.push_back(new TGadgetWidget(*editor_, *gadget, image_, viewport,
@@ -493,6 +497,7 @@ void TMainWindow::SyncOverlays() {
   if (frame_) frame_->Sync();
   if (float_) float_->Sync();
   for (TGadgetWidget* gadget : gadgets_) gadget->Sync();
+  if (patterns_) patterns_->update();
   // Tools end themselves (Pick Brush, Select Range): the buttons follow.
   RefreshActions();
 }

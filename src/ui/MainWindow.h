@@ -33,6 +33,7 @@ class TToolWindow;
 class TToolWindowView;
 class TFloatImageWidget;
 class TGadgetWidget;
+class TPatternListWidget;
 struct TCommand;
 
 class TMainWindow : public QMainWindow, public IEditorView {
@@ -96,6 +97,7 @@ class TMainWindow : public QMainWindow, public IEditorView {
   TRangeFrameWidget* frame_ = nullptr;
   TFloatImageWidget* float_ = nullptr;
   std::vector<TGadgetWidget*> gadgets_;
+  TPatternListWidget* patterns_ = nullptr;
   std::array<QLabel*, 4> panels_{};
   std::map<std::string, QMenu*> menus_;  // by path prefix, accelerators kept
   std::vector<std::pair<QAction*, const TCommand*>> actions_;
