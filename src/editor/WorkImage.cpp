@@ -8,6 +8,7 @@
 #include "core/Canvas.h"
 #include "core/Error.h"
 #include "editor/KromaF.h"
+#include "editor/Prompts.h"
 #include "files/ImageFiles.h"
 
 namespace kroma {
@@ -65,6 +66,18 @@ void OpenWorkImage(TKromaF& editor, const std::string& path) {
   editor.Canvas().Pen.Color = editor.gamma.FirstColor();
   editor.Canvas().Brush.SetColor(editor.gamma.SecondColor());
   editor.ImageReplaced();
+}
+
+bool AskPicture(TKromaF& editor, const std::string& title, TBitmap& picture) {
+  TFileChoice choice;
+  choice.Title = title;
+  choice.Filters = {{"All images", "*.bmp;*.gif;*.png;*.jpg;*.jpeg;*.ico;*.wmf;*.emf"}, {"Bitmaps", "*.bmp"}};
+  std::string path;
+  if (!editor.Prompts.ChooseOpenFile(choice, path)) return false;
+  TBitmap loaded;
+  LoadImageFile(path, loaded);
+  picture = std::move(loaded);
+  return true;
 }
 
 void SaveWorkImage(TKromaF& editor, const std::string& path) {

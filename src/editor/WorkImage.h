@@ -8,6 +8,7 @@
 namespace kroma {
 
 class TKromaF;
+class TBitmap;
 
 // Throws Error unless the program can hold a work image of this size (at
 // least 1 x 1) with its undo steps and working copies, in at most half of
@@ -28,6 +29,11 @@ void NewWorkImage(TKromaF& editor, int width, int height);
 // last-file name is set before reading, also when reading fails. A file
 // that cannot be read throws Error and leaves the image unchanged.
 void OpenWorkImage(TKromaF& editor, const std::string& path);
+
+// Asks for a picture file (the open dialog with every format the program
+// reads) and reads it into a new bitmap: false when the user cancelled. A
+// file that cannot be read throws Error; nothing changes then.
+bool AskPicture(TKromaF& editor, const std::string& title, TBitmap& picture);
 
 // Writes the work image to the file (the format chosen by the extension,
 // GIF transparency from the Options menu) through a temporary file and a rename, so a failed save keeps the old

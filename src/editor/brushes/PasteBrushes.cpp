@@ -19,6 +19,7 @@
 #include "editor/Prompts.h"
 #include "editor/ShapeHelpers.h"
 #include "editor/ToolSteps.h"
+#include "editor/WorkImage.h"
 #include "editor/gadgets/LabelGadget.h"
 #include "editor/ranges/RangeArea.h"
 #include "effects/PaintFX.h"
@@ -112,13 +113,8 @@ void EditPattern1Click(TKromaF& f) {
 }
 
 void OpenPattern1Click(TKromaF& f) {
-  TFileChoice choice;
-  choice.Title = "Open Pattern";
-  choice.Filters = {{"All images", "*.bmp;*.gif;*.png;*.jpg;*.jpeg;*.ico;*.wmf;*.emf"}, {"Bitmaps", "*.bmp"}};
-  std::string path;
-  if (!f.Prompts.ChooseOpenFile(choice, path)) return;
   TBitmap picture;
-  LoadImageFile(path, picture);
+  if (!AskPicture(f, "Open Pattern", picture)) return;
   picture.Transparent = false;
   f.Canvas().StretchDraw(f.Image().BoundsRect(), picture);
 }

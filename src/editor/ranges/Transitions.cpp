@@ -12,7 +12,7 @@
 #include "editor/KromaF.h"
 #include "editor/Modules.h"
 #include "editor/Prompts.h"
-#include "files/ImageFiles.h"
+#include "editor/WorkImage.h"
 
 namespace kroma {
 namespace {
@@ -173,16 +173,8 @@ void UserMask1Click(TKromaF& f) {
   ApplyMask(f);
 }
 
-void MaskfromFile1Click(TKromaF& f) {
-  TFileChoice choice;
-  choice.Title = "Open";
-  choice.Filters = {{"All images", "*.bmp;*.gif;*.png;*.jpg;*.jpeg;*.ico;*.wmf;*.emf"}, {"Bitmaps", "*.bmp"}};
-  std::string path;
-  if (!f.Prompts.ChooseOpenFile(choice, path)) return;
-  TBitmap picture;
-  LoadImageFile(path, picture);  // a file that cannot be read keeps the old mask
-  f.FUserMask = std::move(picture);
-}
+// A file that cannot be read keeps the old mask.
+void MaskfromFile1Click(TKromaF& f) { AskPicture(f, "Open", f.FUserMask); }
 
 // Pixels of the brush colour become white, all others black.
 void Brush1Click(TKromaF& f) {
