@@ -1,6 +1,7 @@
 #include "editor/Commands.h"
 
 #include "core/Error.h"
+#include "core/VectorState.h"
 #include "editor/KromaF.h"
 #include "editor/Modules.h"
 
@@ -33,6 +34,7 @@ void RunCommand(TKromaF& editor, std::string_view id) {
     ~Flush() { editor.FlushChanges(); }
   } flush{editor};
   if (!command->KeepsPixelFormat) editor.WidenImageTo24();
+  ClearUpperVectorState();
   command->Run(editor);
 }
 

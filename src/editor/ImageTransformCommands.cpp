@@ -238,7 +238,8 @@ void AddWhirlsAndSizes(TCommandTable& t) {
   };
   for (const Factor& s : {Factor{"N21Click", "x21Click", 2}, Factor{"N42Click", "x41Click", 4},
                           Factor{"N82Click", "x81Click", 8}}) {
-    const std::string caption = "x" + std::to_string(s.factor);
+    std::string caption("x");
+    caption += std::to_string(s.factor);
     t.Add({.Id = s.magnify, .Path = "&Image/Resize/&Magnify/" + caption,
            .Run = [a = s.factor](TKromaF& f) { imgMagnify(f, a); }});
     t.Add({.Id = s.reduce, .Path = "&Image/Resize/&Reduce/" + caption,

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "core/Canvas.h"
+#include "core/VectorState.h"
 #include "editor/Desktop.h"
 #include "editor/KromaF.h"
 #include "editor/Modules.h"
@@ -17,9 +18,12 @@ namespace kroma {
 namespace {
 
 // Shows the phase's drawing however the phase ends.
+// Every mouse phase starts with clear vector registers and ends by
+// showing what it changed.
 struct TFlushOnExit {
-  TKromaF& editor;
+  explicit TFlushOnExit(TKromaF& e) : editor(e) { ClearUpperVectorState(); }
   ~TFlushOnExit() { editor.FlushChanges(); }
+  TKromaF& editor;
 };
 
 std::string PointerText(int x, int y) {

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/VectorState.h"
 #include "effects/FilterThreads.h"
 
 namespace kroma {
@@ -57,6 +58,7 @@ std::vector<RowBand> PlanRowBands(int height, std::int64_t workPerRow, int align
 }
 
 void RunRowBands(const std::vector<RowBand>& bands, const std::function<void(int, int)>& fn) {
+  ClearUpperVectorState();
   if (bands.size() == 1) {
     fn(bands[0].y0, bands[0].y1);
     return;

@@ -14,6 +14,7 @@
 #include "editor/gadgets/LabelGadget.h"
 #include "editor/gadgets/StyledText.h"
 #include "editor/windows/ToolWindows.h"
+#include "parsers/StringHelpers.h"
 
 namespace kroma {
 namespace {
@@ -26,12 +27,6 @@ TLabelGadget& PopupLabel(TKromaF& f) {
 }
 
 TTextColors LabelColors(const TKromaF& f) { return {f.FLabelHighlight, f.FLabelShadow, f.FLabelShadowOffset}; }
-
-std::string Replaced(std::string text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
-}
 
 // Each line in the label's font and the chosen style, one line height
 // ("Xj") apart, from the label's place on the image.
@@ -69,10 +64,10 @@ void PaintExtrude1Click(TKromaF& f) {
 // changes nothing.
 void Text5Click(TKromaF& f) {
   TLabelGadget& label = PopupLabel(f);
-  const std::string shown = Replaced(Replaced(label.Caption, "\r\n", "|"), "\n", "|");
+  const std::string shown = ReplaceAll(ReplaceAll(label.Caption, "\r\n", "|"), "\n", "|");
   const std::string answer = f.InputBox("Enter Text", shown, "Kroma Gadgets");
   if (answer.empty()) return;
-  label.Caption = Replaced(answer, "|", "\n");
+  label.Caption = ReplaceAll(answer, "|", "\n");
   label.Notify();
 }
 
