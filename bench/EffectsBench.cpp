@@ -15,10 +15,12 @@
 #include "effects/FlipMirror.h"
 #include "effects/MaskBlend.h"
 #include "effects/PixelHelpers.h"
+#include "effects/Projections.h"
 #include "effects/Resample.h"
 #include "effects/ResampleFilters.h"
 #include "effects/SmoothFilters.h"
 #include "effects/ToneFilters.h"
+#include "effects/TraceEdges.h"
 #include "effects/Warps.h"
 
 namespace {
@@ -119,6 +121,31 @@ void BM_MaskBlend(benchmark::State& s) {
   }
 }
 
+template <typename Project>
+void Projected(benchmark::State& s, Project project) {
+  const TBitmap& photo = Photo();
+  for (auto _ : s) {
+    TBitmap result = project(photo);
+    benchmark::DoNotOptimize(result.ScanLine(0));
+  }
+}
+void BM_Globe(benchmark::State& s) {
+  Projected(s, [](const TBitmap& a) { return kroma::GlobeProjection(a, a.Width() / 2, a.Height() / 2, {}); });
+}
+void BM_CylinderColumns(benchmark::State& s) {
+  Projected(s, [](const TBitmap& a) { return kroma::CylinderColumns(a, a.Width() / 2, {}); });
+}
+// The photo's trace, from its palette indices (made once).
+void BM_Trace(benchmark::State& s) {
+  TBitmap indices = Photo();
+  indices.SetPixelFormat(kroma::pf8bit);
+  for (auto _ : s) {
+    TBitmap marked = Photo();
+    kroma::TraceEdges(indices, marked, 2, 0);
+    benchmark::DoNotOptimize(marked.ScanLine(0));
+  }
+}
+
 // Resizes of the photo by a factor given in quarters: 1 is a quarter, 8 double.
 template <typename Resize>
 void ResizeBy(benchmark::State& s, Resize resize) {
@@ -158,6 +185,9 @@ KROMA_FX_BENCH(BM_ConvolveSharpen);
 KROMA_FX_BENCH(BM_FlipDown);
 KROMA_FX_BENCH(BM_FlipRight);
 KROMA_FX_BENCH(BM_MirrorRight);
+KROMA_FX_BENCH(BM_Globe);
+KROMA_FX_BENCH(BM_CylinderColumns);
+KROMA_FX_BENCH(BM_Trace);
 KROMA_FX_BENCH(BM_Solarize);
 KROMA_FX_BENCH(BM_Posterize);
 KROMA_FX_BENCH(BM_FishEye);

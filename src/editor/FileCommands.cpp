@@ -28,14 +28,6 @@ TFileChoice OpenChoice(const TKromaF& f) {
   return choice;
 }
 
-TFileChoice SaveChoice() {
-  TFileChoice choice;
-  choice.Title = "Save As";
-  choice.Filters = {{"Graphic Files (bmp,gif,ico,tif, jpg or png)", "*.bmp;*.gif;*.ico;*.tif;*.jpg;*.png"},
-                    {"BMP Files", "*.bmp"}};
-  return choice;
-}
-
 void Open1Click(TKromaF& f) {
   std::string path;
   if (!f.Prompts.ChooseOpenFile(OpenChoice(f), path)) return;
@@ -47,7 +39,7 @@ void Open1Click(TKromaF& f) {
 // the old file stays as it was.
 void SaveAs1Click(TKromaF& f) {
   std::string path;
-  if (!f.Prompts.ChooseSaveFile(SaveChoice(), path)) return;
+  if (!f.Prompts.ChooseSaveFile(SaveImageChoice(), path)) return;
   SaveWorkImage(f, path);
 }
 

@@ -41,6 +41,9 @@ inline constexpr int kUndoSlots = 10;
 // Vertices the polygon and polyline keep.
 inline constexpr int kMaxPolyPoints = 100;
 
+// Where the image lies in its scroll box while it is smaller than the box.
+enum class TImagePlacement { TopLeft, TopCenter, Center };
+
 class TKromaF {
  public:
   TKromaF(IPrompts& prompts, IDesktop& desktop, IEditorView& view, TAppPaths paths);
@@ -259,6 +262,18 @@ class TKromaF {
   int FSplitOffset = 20;
   int FSplitCount = 2;
   int FFrameCount = 1;
+  int FCurrentFrame = 0;  // the frame chosen by Go, 0 for none
+  // The grey markers at the current frame's left (BOF) and right (EOF)
+  // edges, in image pixels; Hint is the frame's number.
+  struct TFrameMarkers {
+    bool Visible = false;
+    int Left = 0, Right = 0, Height = 0;
+    std::string Hint;
+  };
+  TFrameMarkers FFrameMarkers;
+  bool FRetainBorders = false;  // Projection > Retain Borders
+  bool FSinus = true;           // Projection > Sinus
+  TImagePlacement FImagePlacement = TImagePlacement::TopLeft;
   TColor FTransparentCopyColor = clWhite;
   int FLabelTextStyle = 1;
   bool FLabelSelect = false;   // Labelpop > Paint Style > Select

@@ -40,6 +40,9 @@ struct TEditorModules {
     RegisterEffectCommands(Commands);
     RegisterImageTransformCommands(Commands);
     RegisterTransitionCommands(Commands);
+    RegisterRangeTransformCommands(Commands);
+    RegisterImageRemapCommands(Commands);
+    RegisterFrameCommands(Commands);
     RegisterEffectsWindows(Windows);
     RegisterAirBrushWindow(Windows);
     RegisterFontsWindow(Windows);

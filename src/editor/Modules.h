@@ -44,6 +44,9 @@ void RegisterZoomCommands(TCommandTable& commands);
 void RegisterEffectCommands(TCommandTable& commands);
 void RegisterImageTransformCommands(TCommandTable& commands);
 void RegisterTransitionCommands(TCommandTable& commands);
+void RegisterRangeTransformCommands(TCommandTable& commands);
+void RegisterImageRemapCommands(TCommandTable& commands);
+void RegisterFrameCommands(TCommandTable& commands);
 void RegisterEffectsWindows(TToolWindowClasses& classes);
 
 }  // namespace kroma

@@ -80,6 +80,14 @@ bool AskPicture(TKromaF& editor, const std::string& title, TBitmap& picture) {
   return true;
 }
 
+TFileChoice SaveImageChoice() {
+  TFileChoice choice;
+  choice.Title = "Save As";
+  choice.Filters = {{"Graphic Files (bmp,gif,ico,tif, jpg or png)", "*.bmp;*.gif;*.ico;*.tif;*.jpg;*.png"},
+                    {"BMP Files", "*.bmp"}};
+  return choice;
+}
+
 void SaveWorkImage(TKromaF& editor, const std::string& path) {
   SaveImageFile(path, editor.Image(), editor.FGifTransparent);
   editor.SetStatus(0, NameOnly(path));

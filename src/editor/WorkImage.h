@@ -9,6 +9,7 @@ namespace kroma {
 
 class TKromaF;
 class TBitmap;
+struct TFileChoice;
 
 // Throws Error unless the program can hold a work image of this size (at
 // least 1 x 1) with its undo steps and working copies, in at most half of
@@ -34,6 +35,10 @@ void OpenWorkImage(TKromaF& editor, const std::string& path);
 // reads) and reads it into a new bitmap: false when the user cancelled. A
 // file that cannot be read throws Error; nothing changes then.
 bool AskPicture(TKromaF& editor, const std::string& title, TBitmap& picture);
+
+// The save dialog of File > Save As, which other commands that write
+// pictures share.
+TFileChoice SaveImageChoice();
 
 // Writes the work image to the file (the format chosen by the extension,
 // GIF transparency from the Options menu) through a temporary file and a rename, so a failed save keeps the old

@@ -35,6 +35,7 @@
 #include "editor/windows/ToolWindow.h"
 #include "ui/ImageWidget.h"
 #include "ui/QtPorts.h"
+#include "ui/FrameMarkers.h"
 #include "ui/RangeOverlays.h"
 #include "ui/ScriptWindow.h"
 #include "ui/ScrollBoxResize.h"
@@ -307,6 +308,8 @@ void TMainWindow::BuildOverlays() {
   frame_ = new TRangeFrameWidget(*editor_, image_, viewport);
   auto popup = menus_.find("@imgpop");
   float_ = new TFloatImageWidget(*editor_, image_, viewport, popup == menus_.end() ? nullptr : popup->second);
+  bof_ = new TFrameMarkerWidget(*editor_, TFrameMarkerWidget::TEdge::Left, image_, viewport);
+  eof_ = new TFrameMarkerWidget(*editor_, TFrameMarkerWidget::TEdge::Right, image_, viewport);
   if (auto patterns = menus_.find("@patpopup"); patterns != menus_.end()) patterns_->SetPopup(patterns->second);
   for (const auto& gadget : editor_->Gadgets().All()) {
     auto menu = menus_.find(gadget->PopupMenu());
@@ -493,8 +496,19 @@ TToolWindowView* TMainWindow::ToolWindowView(const std::string& className) const
   return it == toolViews_.end() ? nullptr : it->second;
 }
 
+void TMainWindow::PlaceImage() {
+  if (!scrollBox_) return;
+  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+  if (editor_->FImagePlacement == TImagePlacement::TopCenter) alignment = Qt::AlignHCenter | Qt::AlignTop;
+  if (editor_->FImagePlacement == TImagePlacement::Center) alignment = Qt::AlignCenter;
+  if (scrollBox_->alignment() != alignment) scrollBox_->setAlignment(alignment);
+}
+
 void TMainWindow::SyncOverlays() {
+  PlaceImage();
   if (frame_) frame_->Sync();
+  for (TFrameMarkerWidget* marker : {bof_, eof_})
+    if (marker) marker->Sync();
   if (float_) float_->Sync();
   for (TGadgetWidget* gadget : gadgets_) gadget->Sync();
   if (patterns_) patterns_->update();

@@ -34,6 +34,7 @@ class TToolWindowView;
 class TFloatImageWidget;
 class TGadgetWidget;
 class TPatternListWidget;
+class TFrameMarkerWidget;
 struct TCommand;
 
 class TMainWindow : public QMainWindow, public IEditorView {
@@ -78,6 +79,8 @@ class TMainWindow : public QMainWindow, public IEditorView {
   void BuildCentral();
   void BuildStatusBar();
   void BuildOverlays();
+  // The image's place in the scroll box (Image > Position).
+  void PlaceImage();
   QMenu* MenuFor(const std::vector<std::string>& parts);
   void Run(const std::string& commandId);
   void RefreshActions();
@@ -96,6 +99,8 @@ class TMainWindow : public QMainWindow, public IEditorView {
   TGammaPanel* gamma_ = nullptr;
   TRangeFrameWidget* frame_ = nullptr;
   TFloatImageWidget* float_ = nullptr;
+  TFrameMarkerWidget* bof_ = nullptr;
+  TFrameMarkerWidget* eof_ = nullptr;
   std::vector<TGadgetWidget*> gadgets_;
   TPatternListWidget* patterns_ = nullptr;
   std::array<QLabel*, 4> panels_{};

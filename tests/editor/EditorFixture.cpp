@@ -30,6 +30,18 @@ void EditorTest::Restart() {
   editor->FormShow();
 }
 
+void Use(TKromaF& f, const TBitmap& picture) {
+  f.Image().Assign(picture);
+  f.ResizeUndoSlots(picture.Width(), picture.Height());
+}
+
+TBitmap ManyColours(int w, int h) {
+  TBitmap b(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) b.SetPixel(x, y, RGB(x * 7 % 256, y * 13 % 256, (x * y + 3 * x) % 256));
+  return b;
+}
+
 ::testing::AssertionResult SamePixels(const TBitmap& a, const TBitmap& b) {
   if (a.Width() != b.Width() || a.Height() != b.Height())
     return ::testing::AssertionFailure() << "sizes " << a.Width() << "x" << a.Height() << " and " << b.Width() << "x"

@@ -59,6 +59,11 @@ class EditorTest : public ::testing::Test {
   std::unique_ptr<TKromaF> editor;
 };
 
+// The picture becomes the work image; the undo slots take its size.
+void Use(TKromaF& f, const TBitmap& picture);
+// Every pixel a colour of its own (far more than 256 colours).
+TBitmap ManyColours(int w, int h);
+
 // Pixels of two bitmaps are equal (same size, same colours).
 ::testing::AssertionResult SamePixels(const TBitmap& a, const TBitmap& b);
 // Count of pixels of one colour.

@@ -72,11 +72,6 @@ TBitmap Picture(int w, int h) {
   return b;
 }
 
-void Use(TKromaF& f, const TBitmap& picture) {
-  f.Image().Assign(picture);
-  f.ResizeUndoSlots(picture.Width(), picture.Height());
-}
-
 class EffectBrushDrag : public EffectBrushTest {
  protected:
   // Press at `from`, move through `moves`, release at the last.

@@ -23,11 +23,6 @@ TBitmap Picture(int w, int h) {
   return b;
 }
 
-void Use(TKromaF& f, const TBitmap& picture) {
-  f.Image().Assign(picture);
-  f.ResizeUndoSlots(picture.Width(), picture.Height());
-}
-
 void ExpectUndoSlotsSized(const TKromaF& f, int w, int h) {
   for (int i = 0; i < kUndoSlots; ++i) {
     EXPECT_EQ(f.UndoSlot(i).Width(), w) << i;

@@ -15,23 +15,16 @@ namespace {
 using ImageTransformTest = EditorTest;
 
 // Every pixel a colour of its own.
-TBitmap ManyColours(int w, int h) {
-  TBitmap b(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) b.SetPixel(x, y, RGB(x * 7 % 256, y * 13 % 256, (x * y + 3 * x) % 256));
-  return b;
-}
-
-void Use(TKromaF& f, const TBitmap& picture) {
-  f.Image().Assign(picture);
-  f.ResizeUndoSlots(picture.Width(), picture.Height());
+// The picture, with the range over all of it.
+void UseAll(TKromaF& f, const TBitmap& picture) {
+  Use(f, picture);
   f.FRangeRect = picture.BoundsRect();
 }
 
 TEST_F(ImageTransformTest, FlipsAndSwapsKeepEveryColourIn24Bit) {
   const TBitmap before = ManyColours(300, 200);  // far more than 256 colours
   for (const char* id : {"Horizontal4Click", "Vertical5Click", "SwapRG1Click", "SwapGB1Click", "SwapRB1Click"}) {
-    Use(F(), before);
+    UseAll(F(), before);
     RunCommand(F(), id);
     EXPECT_EQ(Image().PixelFormat(), pf24bit) << id;
     EXPECT_FALSE(SamePixels(Image(), before)) << id;
@@ -39,14 +32,14 @@ TEST_F(ImageTransformTest, FlipsAndSwapsKeepEveryColourIn24Bit) {
     EXPECT_TRUE(SamePixels(Image(), before)) << id;
   }
   // Three rolls of the channels come back round.
-  Use(F(), before);
+  UseAll(F(), before);
   for (int i = 0; i < 3; ++i) RunCommand(F(), "RollColors1Click");
   EXPECT_TRUE(SamePixels(Image(), before));
 }
 
 TEST_F(ImageTransformTest, WedgeAsksForASquareImage) {
   const TBitmap wide = ManyColours(20, 10);
-  Use(F(), wide);
+  UseAll(F(), wide);
   RunCommand(F(), "Wedge1Click");
   EXPECT_EQ(prompts.Messages(), std::vector<std::string>{"image must be square"});
   EXPECT_TRUE(SamePixels(Image(), wide));
@@ -54,7 +47,7 @@ TEST_F(ImageTransformTest, WedgeAsksForASquareImage) {
 
 TEST_F(ImageTransformTest, CheckerboardCellsAndWhatTheyLeave) {
   // 32 blocks on 200 x 100: cells 6 x 3, the last 8 columns and 4 rows untouched.
-  Use(F(), ManyColours(200, 100));
+  UseAll(F(), ManyColours(200, 100));
   const TBitmap before = Image();
   F().gamma.SetFirstColor(clRed);
   F().gamma.SetSecondColor(clBlue);
@@ -83,7 +76,7 @@ TEST_F(ImageTransformTest, PatternsFillWithThePenOffAndGiveItBack) {
       {"Vertical8Click", {1, 50}, {7, 50}},
   };
   for (const Case& c : cases) {
-    Use(F(), TBitmap(200, 100));
+    UseAll(F(), TBitmap(200, 100));
     F().gamma.SetFirstColor(clRed);
     F().gamma.SetSecondColor(clBlue);
     F().Canvas().Pen.Style = psDot;
@@ -108,7 +101,7 @@ TEST_F(ImageTransformTest, MagnifyAndReduceWithinTheirLimits) {
       {"x81Click", 200, 3, 25, 1},  // never a zero-size image
   };
   for (const Case& c : cases) {
-    Use(F(), ManyColours(c.w, c.h));
+    UseAll(F(), ManyColours(c.w, c.h));
     RunCommand(F(), c.id);
     EXPECT_EQ(Image().Width(), c.outW) << c.id;
     EXPECT_EQ(Image().Height(), c.outH) << c.id;
@@ -116,7 +109,7 @@ TEST_F(ImageTransformTest, MagnifyAndReduceWithinTheirLimits) {
   }
   // Nearest pixel both ways: x2 then /2 gives the image back.
   const TBitmap before = ManyColours(40, 30);
-  Use(F(), before);
+  UseAll(F(), before);
   RunCommand(F(), "N21Click");
   EXPECT_EQ(Image().GetPixel(3, 5), before.GetPixel(1, 2));
   RunCommand(F(), "x21Click");
@@ -124,13 +117,13 @@ TEST_F(ImageTransformTest, MagnifyAndReduceWithinTheirLimits) {
 }
 
 TEST_F(ImageTransformTest, PixelizeBlocksAndTinyImages) {
-  Use(F(), ManyColours(40, 20));
+  UseAll(F(), ManyColours(40, 20));
   RunCommand(F(), "N102Click");
   EXPECT_EQ(Image().GetPixel(0, 0), Image().GetPixel(9, 9));
   EXPECT_NE(Image().GetPixel(9, 9), Image().GetPixel(10, 9));
   // Narrower than a block: one block across.
   for (auto [w, h] : {std::pair{1, 1}, std::pair{3, 100}}) {
-    Use(F(), ManyColours(w, h));
+    UseAll(F(), ManyColours(w, h));
     RunCommand(F(), "N201Click");
     EXPECT_EQ(Image().Width(), w);
     EXPECT_EQ(Image().Height(), h);
@@ -139,7 +132,7 @@ TEST_F(ImageTransformTest, PixelizeBlocksAndTinyImages) {
 }
 
 TEST_F(ImageTransformTest, GreyGoesThroughTheRangeBuffer) {
-  Use(F(), TBitmap(3, 1));
+  UseAll(F(), TBitmap(3, 1));
   Image().SetPixel(0, 0, RGB(10, 20, 30));  // blue 30 weighs 0.30, red 10 weighs 0.11
   RunCommand(F(), "Grayscale1Click");
   const int v = static_cast<int>(std::nearbyint(0.30 * 30 + 0.59 * 20 + 0.11 * 10));
@@ -155,7 +148,7 @@ int Blue(const TBitmap& b, int x, int y) { return GetBValue(b.GetPixel(x, y)); }
 TEST_F(ImageTransformTest, HorizontalTransitionFromBlackToNavy) {
   // A range 101 pixels wide: bands of 5 with blue rnd(6.4 i); the last
   // column keeps the image.
-  Use(F(), TBitmap(120, 60));
+  UseAll(F(), TBitmap(120, 60));
   Image().Canvas().Brush.SetColor(clLime);
   Image().Canvas().FillRect({0, 0, 120, 60});
   F().FRangeRect = {10, 5, 111, 55};
@@ -176,7 +169,7 @@ TEST_F(ImageTransformTest, HorizontalTransitionFromBlackToNavy) {
 TEST_F(ImageTransformTest, SmallRangesLowerTheBandsAndStillShowTheRamp) {
   // 11 rows: ten bands for Vertical, kept afterwards; the steps come from
   // the bands drawn, so the last band is one step short of navy.
-  Use(F(), TBitmap(100, 100));
+  UseAll(F(), TBitmap(100, 100));
   F().FRangeRect = {0, 0, 50, 11};
   RunCommand(F(), "Vertical2Click");
   EXPECT_EQ(F().FTransBands, 10);
@@ -194,7 +187,7 @@ TEST_F(ImageTransformTest, SmallRangesLowerTheBandsAndStillShowTheRamp) {
 
   // Nested forms on a flat range still step in.
   for (const char* id : {"Conical1Click", "Elliptical1Click", "Rounded1Click"}) {
-    Use(F(), TBitmap(100, 100));
+    UseAll(F(), TBitmap(100, 100));
     F().FTransBands = 40;
     F().FRangeRect = {0, 0, 60, 21};
     RunCommand(F(), id);
@@ -204,7 +197,7 @@ TEST_F(ImageTransformTest, SmallRangesLowerTheBandsAndStillShowTheRamp) {
 
 TEST_F(ImageTransformTest, ConicalStepsAndTheSettingsBoxes) {
   // Xstep 3, Ystep 0 on 201 x 101 with 20 bands: dx = 3, dy = 2.
-  Use(F(), TBitmap(201, 101));
+  UseAll(F(), TBitmap(201, 101));
   prompts.Answer("3");
   RunCommand(F(), "Xstep1Click");
   EXPECT_EQ(F().FTransXStep, 3);
@@ -243,7 +236,7 @@ TEST_F(ImageTransformTest, ConicalStepsAndTheSettingsBoxes) {
 
 TEST_F(ImageTransformTest, MasksWhitenOutsideTheirFigure) {
   // Octagon on 101 x 101: s = rnd(50 x 0.7654) = 38, d = 31.
-  Use(F(), TBitmap(120, 120));
+  UseAll(F(), TBitmap(120, 120));
   Image().Fill(clRed);
   F().FRangeRect = {0, 0, 101, 101};
   RunCommand(F(), "Octagon1Click");
@@ -280,7 +273,7 @@ TEST_F(ImageTransformTest, MasksWhitenOutsideTheirFigure) {
 
 TEST_F(ImageTransformTest, UserMaskFromTheImageAndFromTheBrush) {
   // The brush mask: brush colour white, others black.
-  Use(F(), TBitmap(4, 4));
+  UseAll(F(), TBitmap(4, 4));
   Image().SetPixel(1, 1, clRed);
   F().Canvas().Brush.SetColor(clWhite);
   RunCommand(F(), "Brush1Click");
@@ -289,7 +282,7 @@ TEST_F(ImageTransformTest, UserMaskFromTheImageAndFromTheBrush) {
   RunCommand(F(), "MaskfromImage1Click");
 
   // Stretched over a 40 x 40 range: the black quarter-cell at (10..19) whitens.
-  Use(F(), TBitmap(40, 40));
+  UseAll(F(), TBitmap(40, 40));
   Image().Fill(clRed);
   RunCommand(F(), "UserMask1Click");
   EXPECT_EQ(Image().GetPixel(15, 15), clWhite);
@@ -321,7 +314,7 @@ TEST_F(ImageTransformTest, EveryNewCommandOnTinyAndFlatImages) {
     for (const char* id : ids) {
       SCOPED_TRACE(std::string(id) + " on " + std::to_string(w) + "x" + std::to_string(h));
       ASSERT_NE(EditorCommands().Find(id), nullptr);
-      Use(F(), ManyColours(w, h));
+      UseAll(F(), ManyColours(w, h));
       RunCommand(F(), id);
       EXPECT_GE(Image().Width(), 1);
       EXPECT_GE(Image().Height(), 1);

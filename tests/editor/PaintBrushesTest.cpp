@@ -27,11 +27,6 @@ TBitmap Noise(int w, int h) {
   return b;
 }
 
-void Use(TKromaF& f, const TBitmap& picture) {
-  f.Image().Assign(picture);
-  f.ResizeUndoSlots(picture.Width(), picture.Height());
-}
-
 TEST(TextureGrid, CellsAndReachFromTheDrag) {
   struct Case {
     int dx, dy;

@@ -21,11 +21,6 @@ TBitmap Noise(int w, int h) {
   return b;
 }
 
-void Use(TKromaF& f, const TBitmap& picture) {
-  f.Image().Assign(picture);
-  f.ResizeUndoSlots(picture.Width(), picture.Height());
-}
-
 TEST_F(PasteBrushesTest, PasteCopiesTheRangeAtTheRelease) {
   const TBitmap picture = Noise(200, 100);
   // Dragged up and left: the same pixels as dragged down and right.

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 #include <cstdlib>
@@ -99,6 +100,42 @@ TEST_F(MainWindowTest, RangeMenuFollowsTheSelection) {
   QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(window.Editor().FRangeRect, (TRect{0, 0, 256, 256}));
   EXPECT_TRUE(rangeMenu->isEnabled());
+}
+
+TEST_F(MainWindowTest, FrameMarkersAndImagePositionFollowTheCommands) {
+  TMainWindow window(TAppPaths{.AppFolder = folder_}, &prompts_);
+  window.resize(800, 600);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  auto* bof = window.findChild<QWidget*>("BOF");
+  auto* eof = window.findChild<QWidget*>("EOF");
+  ASSERT_NE(bof, nullptr);
+  ASSERT_NE(eof, nullptr);
+  EXPECT_FALSE(bof->isVisible());
+
+  prompts_.Answer("4");
+  window.CommandAction("Set1Click")->trigger();
+  prompts_.Answer("2");
+  window.activateWindow();
+  QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier);  // Go
+  ASSERT_TRUE(bof->isVisible());
+  TImageWidget& image = window.ImageWidget();
+  // The 256-pixel image in four frames: frame 2 from 64 to 128.
+  EXPECT_EQ(bof->pos(), image.mapTo(bof->parentWidget(), QPoint(64, 0)));
+  EXPECT_EQ(eof->pos(), image.mapTo(eof->parentWidget(), QPoint(128, 0)));
+  EXPECT_EQ(eof->height(), 256);
+  EXPECT_EQ(eof->toolTip(), "2");
+  window.CommandAction("Hide1Click")->trigger();
+  EXPECT_FALSE(eof->isVisible());
+
+  auto* box = window.findChild<QScrollArea*>("ScrollBox1");
+  ASSERT_NE(box, nullptr);
+  window.CommandAction("Center2Click")->trigger();
+  EXPECT_EQ(box->alignment(), Qt::AlignCenter);
+  QApplication::processEvents();
+  EXPECT_GT(image.x(), 0);  // the image is smaller than the box
+  window.CommandAction("TopLeft1Click")->trigger();
+  EXPECT_EQ(box->alignment(), Qt::AlignLeft | Qt::AlignTop);
 }
 
 }  // namespace
