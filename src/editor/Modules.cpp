@@ -36,6 +36,7 @@ struct TEditorModules {
     RegisterEffectBrushes(Steps);
     RegisterZoomCommands(Commands);
     RegisterTextTools(Commands);
+    RegisterSmartShapeCommands(Commands);
     RegisterPatternCommands(Commands);
     RegisterEffectCommands(Commands);
     RegisterImageTransformCommands(Commands);

@@ -40,6 +40,8 @@ void RegisterPatternCommands(TCommandTable& commands);
 void RegisterFontsWindow(TToolWindowClasses& classes);
 // The gadgets every editor starts with.
 void MakeLabelGadgets(TGadgets& gadgets);
+void MakeSmartShapeGadgets(TGadgets& gadgets);
+void RegisterSmartShapeCommands(TCommandTable& commands);
 void RegisterZoomCommands(TCommandTable& commands);
 void RegisterEffectCommands(TCommandTable& commands);
 void RegisterImageTransformCommands(TCommandTable& commands);

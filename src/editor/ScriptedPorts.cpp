@@ -1,24 +1,15 @@
 #include "editor/ScriptedPorts.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "core/Canvas.h"
+#include "core/ColorText.h"
 #include "core/IniFile.h"
 
 namespace kroma {
 namespace {
 
 // "#RRGGBB", red first, as colours are written in text.
-bool ParseHashColor(const std::string& text, TColor& color) {
-  if (text.size() != 7 || text[0] != '#') return false;
-  unsigned v = 0;
-  auto [end, ec] = std::from_chars(text.data() + 1, text.data() + 7, v, 16);
-  if (ec != std::errc() || end != text.data() + 7) return false;
-  color = RGB(static_cast<int>(v >> 16), static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF));
-  return true;
-}
-
 }  // namespace
 
 std::optional<std::string> TScriptedPrompts::Next() {

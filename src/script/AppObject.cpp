@@ -1,11 +1,12 @@
 // app: the editor as a whole, for scripts: new, open and save, commands,
 // tools and canvas settings, mouse gestures, answers for the prompts,
 // pixels and the range, the tool windows and the random generator's seed.
-#include <cstdio>
 #include <memory>
 
 #include "core/Bitmap.h"
 #include "core/Canvas.h"
+#include "core/ColorText.h"
+#include "core/EnumNames.h"
 #include "core/Error.h"
 #include "core/Random.h"
 #include "editor/BackgroundWork.h"
@@ -22,7 +23,6 @@
 #include "editor/WorkImage.h"
 #include "editor/windows/ToolWindows.h"
 #include "parsers/StringHelpers.h"
-#include "script/EnumNames.h"
 #include "script/MouseArgs.h"
 #include "script/ScriptObjects.h"
 
@@ -64,12 +64,6 @@ TScriptMember NamedSetting(std::string name, const char* what, std::function<T()
 }
 
 unsigned ButtonFlag(TMouseButton b) { return b == mbLeft ? ssLeft : b == mbRight ? ssRight : ssMiddle; }
-
-std::string HashColor(TColor c) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02X%02X%02X", GetRValue(c), GetGValue(c), GetBValue(c));
-  return text;
-}
 
 void AddFiles(TScriptObject& app, TScriptEnvironment& env) {
   TKromaF& f = env.Editor;

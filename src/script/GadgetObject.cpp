@@ -1,6 +1,7 @@
 // app.gadget(NAME): a gadget of the main window for scripts, by its
 // component name: its published properties, its popup menu's items by
 // component name, and the mouse on it (a double click paints a label).
+// A double click on a gadget without a double-click command does nothing.
 #include "core/Error.h"
 #include "editor/Commands.h"
 #include "editor/KromaF.h"
@@ -55,8 +56,10 @@ TScriptObject MakeGadgetObject(TKromaF& f, const std::string& name) {
                                const std::string phase = ToLowerAscii(c.String(0));
                                const int x = c.Int(1), y = c.Int(2);
                                if (phase == "dblclick") {
+                                 const std::string command = gadget.DoubleClickCommand();
+                                 if (command.empty()) return TScriptResult{};
                                  f.FPopupComponent = gadget.Name();
-                                 RunCommand(f, "PaintLines1Click");
+                                 RunCommand(f, command);
                                } else if (phase == "down" || phase == "move" || phase == "up") {
                                  const TMousePhase p = phase == "down"   ? TMousePhase::Down
                                                        : phase == "move" ? TMousePhase::Move

@@ -2,9 +2,9 @@
 // controls by component name. Every call runs on the editor's thread and
 // waits for the window's renders, so that what a script reads next is what
 // the user would see after the same action.
-#include <cstdio>
 
 #include "core/Bitmap.h"
+#include "core/ColorText.h"
 #include "core/Error.h"
 #include "editor/BackgroundWork.h"
 #include "editor/Desktop.h"
@@ -73,9 +73,7 @@ TScriptObject MakeWindowObject(TKromaF& f, const std::string& className) {
   w.Members.push_back(member("pixel", {"control", "x", "y"}, 3, [](TToolWindow& window, const TScriptCall& c) {
     const TColor color = window.Picture(c.String(0)).GetPixel(c.Int(1), c.Int(2));
     if (color == clNone) return TScriptResult::Of(Variant(std::string()));
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", GetRValue(color), GetGValue(color), GetBValue(color));
-    return TScriptResult::Of(Variant(std::string(text)));
+    return TScriptResult::Of(Variant(HashColor(color)));
   }));
   w.Members.push_back(member("save", {"control", "path"}, 2, [](TToolWindow& window, const TScriptCall& c) {
     const TBitmap& picture = window.Picture(c.String(0));

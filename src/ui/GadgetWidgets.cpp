@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/Bitmap.h"
+#include "core/Canvas.h"
 #include "core/Numeric.h"
 #include "core/Text.h"
 #include "editor/KromaF.h"
@@ -18,6 +20,34 @@ int Fit(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -1
 
 TMouseButton ButtonOf(Qt::MouseButton b) {
   return b == Qt::RightButton ? mbRight : b == Qt::MiddleButton ? mbMiddle : mbLeft;
+}
+
+TShiftState KeysOf(const QMouseEvent* e) {
+  TShiftState s = 0;
+  if (e->modifiers() & Qt::ShiftModifier) s |= ssShift;
+  if (e->modifiers() & Qt::ControlModifier) s |= ssCtrl;
+  if (e->modifiers() & Qt::AltModifier) s |= ssAlt;
+  return s;
+}
+
+// A gadget that paints itself, drawn once on white and once on black:
+// pixels alike in both are its own, the others show what lies below.
+QImage DrawnImage(const TGadget& gadget, bool& drawn) {
+  const int w = std::max(1, gadget.Width()), h = std::max(1, gadget.Height());
+  TBitmap onWhite(w, h), onBlack(w, h);
+  onBlack.Fill(clBlack);
+  drawn = gadget.PaintLook(onWhite.Canvas(), true);
+  if (!drawn) return {};
+  gadget.PaintLook(onBlack.Canvas(), true);
+  QImage image(w, h, QImage::Format_ARGB32);
+  for (int y = 0; y < h; ++y) {
+    const std::uint8_t* a = onWhite.ScanLine(y);
+    const std::uint8_t* b = onBlack.ScanLine(y);
+    auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < w; ++x, a += 3, b += 3)
+      out[x] = a[0] == b[0] && a[1] == b[1] && a[2] == b[2] ? qRgb(a[2], a[1], a[0]) : qRgba(0, 0, 0, 0);
+  }
+  return image;
 }
 
 }  // namespace
@@ -64,7 +94,13 @@ void TGadgetWidget::Sync() {
     hide();
     return;
   }
-  look_ = LabelImage(gadget_);
+  // A gadget that draws itself is drawn again only when its look changed.
+  if (const std::string key = gadget_.LookKey(); key.empty() || key != lookKey_ || look_.isNull()) {
+    bool drawn = false;
+    look_ = DrawnImage(gadget_, drawn);
+    if (!drawn) look_ = LabelImage(gadget_);
+    lookKey_ = key;
+  }
   const QPoint at = image_->mapTo(parentWidget(), QPoint(Fit(gadget_.Left), Fit(gadget_.Top)));
   setGeometry(QRect(at, QSize(std::max(1, gadget_.Width()), std::max(1, gadget_.Height()))));
   if (isHidden()) {
@@ -86,23 +122,24 @@ void TGadgetWidget::mousePressEvent(QMouseEvent* event) {
     return;
   }
   const QPoint p = event->position().toPoint();
-  gadget_.Mouse(TMousePhase::Down, p.x(), p.y(), ButtonOf(event->button()), 0);
+  gadget_.Mouse(TMousePhase::Down, p.x(), p.y(), ButtonOf(event->button()), KeysOf(event));
 }
 
 void TGadgetWidget::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
-  gadget_.Mouse(TMousePhase::Move, p.x(), p.y(), mbLeft, 0);
+  gadget_.Mouse(TMousePhase::Move, p.x(), p.y(), mbLeft, KeysOf(event));
 }
 
 void TGadgetWidget::mouseReleaseEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
-  gadget_.Mouse(TMousePhase::Up, p.x(), p.y(), ButtonOf(event->button()), 0);
+  gadget_.Mouse(TMousePhase::Up, p.x(), p.y(), ButtonOf(event->button()), KeysOf(event));
 }
 
 void TGadgetWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
+  const std::string command = gadget_.DoubleClickCommand();
+  if (event->button() != Qt::LeftButton || command.empty()) return;
   editor_.FPopupComponent = gadget_.Name();
-  runCommand_("PaintLines1Click");
+  runCommand_(command);
 }
 
 }  // namespace kroma

@@ -3,7 +3,9 @@
 // (editor/gadgets/Gadget.h) on the scroll box's viewport, placed through
 // the image widget like the range overlays. It shows the gadget as its
 // model says, forwards the mouse to it (dragging), opens the gadget's
-// popup menu on a right click and paints a label on a double click.
+// popup menu on a right click and runs its double-click command. A
+// gadget that draws itself is shown as it paints; labels as the text
+// renderer draws them.
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -38,6 +40,7 @@ class TGadgetWidget : public QWidget {
   QMenu* popup_;
   std::function<void(const std::string&)> runCommand_;
   QImage look_;
+  std::string lookKey_;
 };
 
 // What a label gadget looks like: its lines in its font and colour on a

@@ -56,5 +56,37 @@ TEST_F(GadgetWidgetTest, ShowDragAndPaintALabel) {
   EXPECT_TRUE(hasPaint);
 }
 
+TEST_F(GadgetWidgetTest, SmartShapeShowsOnlyItsFigureAndSizesFromItsCorner) {
+  TMainWindow window(TAppPaths{.AppFolder = folder_}, &prompts_);
+  window.resize(800, 600);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  auto* widget = window.findChild<TGadgetWidget*>("GadSmart1");
+  ASSERT_NE(widget, nullptr);
+  window.CommandAction("GadSmart11Click")->trigger();
+  ASSERT_TRUE(widget->isVisible());
+  TGadget& shape = window.Editor().Gadgets().Get("GadSmart1");
+  shape.Set("Shape", Variant(std::string("kstCircle")));
+  const QImage look = widget->grab().toImage();
+  // The circle's middle is drawn (white fill); outside the circle the widget is see-through.
+  EXPECT_EQ(look.pixel(32, 32), qRgb(255, 255, 255));
+  EXPECT_EQ(qAlpha(look.pixel(1, 1)), 0);
+  EXPECT_EQ(qAlpha(look.pixel(32, 0)), 255);  // the outline's top
+
+  Send(widget, QEvent::MouseButtonPress, {60, 60}, Qt::LeftButton, Qt::LeftButton);
+  Send(widget, QEvent::MouseMove, {100, 80}, Qt::NoButton, Qt::LeftButton);
+  Send(widget, QEvent::MouseButtonRelease, {100, 80}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(shape.Width(), 105);
+  EXPECT_EQ(shape.Height(), 85);
+  EXPECT_EQ(widget->size(), QSize(105, 85));
+
+  auto* menu = window.findChild<QMenu*>("@kelShapeController1");
+  ASSERT_NE(menu, nullptr);
+  QStringList items;
+  for (QAction* a : menu->actions())
+    if (!a->isSeparator()) items << a->objectName();
+  EXPECT_EQ(items, QStringList({"OutlinedText1Click", "SizeToDrawing1Click", "PaintSmart1Click"}));
+}
+
 }  // namespace
 }  // namespace kroma

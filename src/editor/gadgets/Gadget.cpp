@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/Canvas.h"
 #include "core/Error.h"
+#include "core/IniFile.h"
 
 namespace kroma {
 
 TGadget::TGadget(std::string name, std::string popupMenu) : name_(std::move(name)), popupMenu_(std::move(popupMenu)) {}
 
 TGadget::~TGadget() = default;
+
+bool TGadget::PaintLook(TCanvas&, bool) const { return false; }
 
 void TGadget::Notify() const {
   if (Changed) Changed();
@@ -56,6 +60,19 @@ void TGadget::Mouse(TMousePhase phase, int x, int y, TMouseButton button, TShift
       break;
     case TMousePhase::Up: Tag = 0; break;
   }
+}
+
+std::string FontText(const TFont& font) { return font.Name + "," + std::to_string(font.Size); }
+
+void SetFontText(const std::string& gadget, std::string_view text, TFont& font) {
+  const std::size_t comma = text.find(',');
+  std::string name(text.substr(0, comma));
+  int size = font.Size;
+  if (comma != std::string_view::npos && (!TryStrToInt(text.substr(comma + 1), size) || size < 1 || size > 1000))
+    throw Error(gadget + ": the font is \"Name\" or \"Name,Size\" with a size of 1 .. 1000 points");
+  if (name.empty()) throw Error(gadget + ": the font needs a name");
+  font.Name = std::move(name);
+  font.Size = size;
 }
 
 TGadget& TGadgets::Add(std::unique_ptr<TGadget> gadget) {

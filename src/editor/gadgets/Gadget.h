@@ -19,6 +19,9 @@
 
 namespace kroma {
 
+class TCanvas;
+struct TFont;
+
 class TGadget {
  public:
   TGadget(std::string name, std::string popupMenu);
@@ -50,6 +53,14 @@ class TGadget {
   int Tag = 0;
   TPoint Grab{};
 
+  // Gadgets that draw themselves paint their look with their top-left at
+  // (0, 0), `screen` adding what shows only in the window; false for those
+  // the view draws itself. LookKey changes whenever the look does.
+  virtual bool PaintLook(TCanvas& canvas, bool screen) const;
+  virtual std::string LookKey() const { return {}; }
+  // The command a double click runs, if any.
+  virtual std::string DoubleClickCommand() const { return {}; }
+
   // The view shows the gadget again.
   std::function<void()> Changed;
   void Notify() const;
@@ -58,6 +69,12 @@ class TGadget {
   std::string name_;
   std::string popupMenu_;
 };
+
+// A font as gadgets publish it: "Name,Size" (the face and its points).
+std::string FontText(const TFont& font);
+// "Name" or "Name,Size" with a size of 1 .. 1000 points into `font`; an
+// Error naming the gadget otherwise, and the font unchanged.
+void SetFontText(const std::string& gadget, std::string_view text, TFont& font);
 
 // The gadgets of the main window, by component name.
 class TGadgets {

@@ -1,24 +1,12 @@
 #include "editor/gadgets/LabelGadget.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "core/ColorText.h"
 #include "core/Error.h"
-#include "core/IniFile.h"
 #include "core/Text.h"
 
 namespace kroma {
-namespace {
-
-std::string HashColor(TColor c) {
-  c = ColorToRGB(c);
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02X%02X%02X", GetRValue(c), GetGValue(c), GetBValue(c));
-  return text;
-}
-
-}  // namespace
-
 TLabelGadget::TLabelGadget(std::string name, std::string caption, int left, int top)
     : TGadget(std::move(name), "@Labelpop"), Caption(std::move(caption)) {
   Left = left;
@@ -60,7 +48,7 @@ std::vector<std::string> TLabelGadget::Properties() const {
 
 Variant TLabelGadget::Get(std::string_view property) const {
   if (property == "Caption") return Variant(Caption);
-  if (property == "Font") return Variant(Font.Name + "," + std::to_string(Font.Size));
+  if (property == "Font") return Variant(FontText(Font));
   if (property == "FontColor") return Variant(HashColor(Font.Color));
   return TGadget::Get(property);
 }
@@ -69,21 +57,9 @@ void TLabelGadget::Set(std::string_view property, const Variant& value) {
   if (property == "Caption") {
     Caption = value.ToString();
   } else if (property == "Font") {
-    const std::string text = value.ToString();
-    const std::size_t comma = text.find(',');
-    std::string name = text.substr(0, comma);
-    int size = Font.Size;
-    if (comma != std::string::npos && (!TryStrToInt(text.substr(comma + 1), size) || size < 1 || size > 1000))
-      throw Error(Name() + ": the font is \"Name\" or \"Name,Size\" with a size of 1 .. 1000 points");
-    if (name.empty()) throw Error(Name() + ": the font needs a name");
-    Font.Name = std::move(name);
-    Font.Size = size;
+    SetFontText(Name(), value.ToString(), Font);
   } else if (property == "FontColor") {
-    const std::string text = value.ToString();
-    unsigned r = 0, g = 0, b = 0;
-    if (text.size() != 7 || text[0] != '#' || std::sscanf(text.c_str() + 1, "%2x%2x%2x", &r, &g, &b) != 3)
-      throw Error(Name() + ": a colour is \"#RRGGBB\"");
-    Font.Color = RGB(static_cast<int>(r), static_cast<int>(g), static_cast<int>(b));
+    if (!ParseHashColor(value.ToString(), Font.Color)) throw Error(Name() + ": a colour is \"#RRGGBB\"");
   } else {
     TGadget::Set(property, value);
     return;

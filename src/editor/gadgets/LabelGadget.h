@@ -29,6 +29,8 @@ class TLabelGadget : public TGadget {
   std::vector<std::string> Properties() const override;
   Variant Get(std::string_view property) const override;
   void Set(std::string_view property, const Variant& value) override;
+  // A double click paints the label into the image.
+  std::string DoubleClickCommand() const override { return "PaintLines1Click"; }
 };
 
 }  // namespace kroma

@@ -11,6 +11,7 @@
 #include "editor/KromaF.h"
 #include "editor/Modules.h"
 #include "editor/Prompts.h"
+#include "editor/gadgets/GadgetMenu.h"
 #include "editor/gadgets/LabelGadget.h"
 #include "editor/gadgets/StyledText.h"
 #include "editor/windows/ToolWindows.h"
@@ -128,14 +129,7 @@ void AddLabelMenu(TCommandTable& t) {
 void RegisterTextTools(TCommandTable& t) {
   for (int i = 1; i <= 3; ++i) {
     const std::string name = "GadLabel" + std::to_string(i);
-    t.Add({.Id = "Gadlab" + std::to_string(i) + "Click",
-           .Path = "&Gadgets/Labels/" + name,
-           .Run = [name](TKromaF& f) {
-             TGadget& label = f.Gadgets().Get(name);
-             label.Visible = !label.Visible;
-             label.Notify();
-           },
-           .Checked = [name](const TKromaF& f) { return f.Gadgets().Get(name).Visible; }});
+    t.Add(GadgetToggle("Gadlab" + std::to_string(i) + "Click", name, "Labels"));
   }
   AddLabelMenu(t);
 }

@@ -1,4 +1,4 @@
-#include "script/EnumNames.h"
+#include "core/EnumNames.h"
 
 #include <array>
 #include <cstdio>
