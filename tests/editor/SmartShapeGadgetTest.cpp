@@ -158,5 +158,30 @@ TEST_F(SmartShapeGadgetTest, LookKeyAndPaintingAtAScale) {
   EXPECT_EQ(before.GetPixel(59, 39), clBlack);
 }
 
+TEST_F(SmartShapeGadgetTest, OutlinedTextDrawsStrokesWithThePen) {
+  TSmartShapeGadget& g = Smart();
+  g.SetBounds(0, 0, 160, 80);
+  g.Shape.Caption = "Hi h";
+  g.Shape.Font.SetPixelHeight(40);
+  g.Shape.Pen.Color = clRed;
+  F().FPopupComponent = "GadSmart1";
+  RunCommand(F(), "OutlinedText1Click");
+  ASSERT_TRUE(g.Shape.byUser);
+  TBitmap look(160, 80);
+  g.PaintLook(look.Canvas(), false);
+  // Strokes in the pen's colour inside the outline (which is red too), the plain caption gone.
+  TRect reds{1000, 1000, -1, -1};
+  for (int y = 1; y < 79; ++y)
+    for (int x = 1; x < 159; ++x)
+      if (look.GetPixel(x, y) == clRed) reds = {std::min(reds.Left, x), std::min(reds.Top, y),
+                                                 std::max(reds.Right, x), std::max(reds.Bottom, y)};
+  ASSERT_LE(reds.Left, reds.Right);
+  EXPECT_GE(reds.Left, 10);             // the strokes start 10 pixels in
+  EXPECT_GT(reds.Right - reds.Left, 40);  // three letters and a space's width
+  EXPECT_EQ(CountColor(look, clBlack), 0);  // no plain caption in the font's black
+  RunCommand(F(), "OutlinedText1Click");
+  EXPECT_FALSE(g.Shape.byUser);
+}
+
 }  // namespace
 }  // namespace kroma::test
