@@ -34,7 +34,11 @@ TLead LeadInfo(unsigned char b) {
 
 }  // namespace
 
-std::u32string DecodeUtf8(std::string_view utf8) {
+namespace {
+
+// Decodes UTF-8; each ill-formed byte run [from, to) goes to `bad`.
+template <typename Bad>
+std::u32string DecodeWith(std::string_view utf8, Bad bad) {
   std::u32string out;
   out.reserve(utf8.size());
   std::size_t i = 0;
@@ -47,7 +51,7 @@ std::u32string DecodeUtf8(std::string_view utf8) {
     }
     TLead lead = LeadInfo(b);
     if (lead.more == 0) {
-      out.push_back(kReplacementChar);
+      bad(out, i, i + 1);
       ++i;
       continue;
     }
@@ -68,10 +72,29 @@ std::u32string DecodeUtf8(std::string_view utf8) {
       }
       code = (code << 6) | (c & 0x3F);
     }
-    // A bad sequence is replaced up to (not including) the offending byte.
-    out.push_back(ok ? code : kReplacementChar);
+    // A bad sequence ends before (not at) the offending byte.
+    if (ok)
+      out.push_back(code);
+    else
+      bad(out, i, j);
     i = j;
   }
+  return out;
+}
+
+}  // namespace
+
+std::u32string DecodeUtf8(std::string_view utf8) {
+  return DecodeWith(utf8, [](std::u32string& out, std::size_t, std::size_t) { out.push_back(kReplacementChar); });
+}
+
+std::string Utf8OrLatin1(std::string_view text) {
+  const std::u32string codes = DecodeWith(text, [&](std::u32string& out, std::size_t from, std::size_t to) {
+    for (std::size_t k = from; k < to; ++k) out.push_back(static_cast<unsigned char>(text[k]));
+  });
+  std::string out;
+  out.reserve(text.size());
+  for (char32_t c : codes) AppendUtf8(out, c);
   return out;
 }
 

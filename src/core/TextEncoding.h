@@ -16,6 +16,10 @@ constexpr char32_t kReplacementChar = 0xFFFD;
 // character.
 std::u32string DecodeUtf8(std::string_view utf8);
 
+// Text as UTF-8 where it is UTF-8: the bytes of each ill-formed sequence
+// are read as Latin-1 characters instead.
+std::string Utf8OrLatin1(std::string_view text);
+
 // Appends the UTF-8 form of `code`; surrogates and values above U+10FFFF
 // append U+FFFD.
 void AppendUtf8(std::string& out, char32_t code);

@@ -1,4 +1,5 @@
-// File > Open, File > Save As and Options > GIF Image > Transparent.
+// File > Open, File > Save As, File > Import SVG... and Options > GIF
+// Image > Transparent.
 #include "editor/Modules.h"
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include "editor/KromaF.h"
 #include "editor/Prompts.h"
 #include "editor/WorkImage.h"
+#include "svg/SvgImporter.h"
 
 namespace kroma {
 namespace {
@@ -43,6 +45,24 @@ void SaveAs1Click(TKromaF& f) {
   SaveWorkImage(f, path);
 }
 
+// File > Import SVG...: the drawing straight onto the image, with the
+// canvas's pen, brush and font as the last style left them. Nothing is
+// pushed for undo. A drawing too large for the budget stops with a message;
+// what it drew stays.
+void ImportSVG1Click(TKromaF& f) {
+  TFileChoice choice;
+  choice.Title = "Import SVG file";
+  choice.Filters = {{"Scalable Vector Graphics (*.svg)", "*.svg"}};
+  choice.InitialPath = f.FAppFolder;
+  std::string path;
+  if (!f.Prompts.ChooseOpenFile(choice, path)) return;
+  TSvgImporter importer;
+  importer.LoadFromFile(path);
+  importer.Canvas = &f.Canvas();
+  const std::string stopped = importer.Render();
+  if (!stopped.empty()) f.Prompts.ShowMessage(stopped);
+}
+
 }  // namespace
 
 void RegisterFileCommands(TCommandTable& t) {
@@ -52,6 +72,12 @@ void RegisterFileCommands(TCommandTable& t) {
          .Path = "&Options/&GIF Image/&Transparent",
          .Run = [](TKromaF& f) { f.FGifTransparent = !f.FGifTransparent; },
          .Checked = [](const TKromaF& f) { return f.FGifTransparent; }});
+}
+
+// The import draws on the image, so it gets a 24-bit image like every
+// command that changes pixels.
+void RegisterImportCommands(TCommandTable& t) {
+  t.Add({.Id = "ImportSVG1Click", .Path = "&File/Import SVG...", .Run = ImportSVG1Click});
 }
 
 }  // namespace kroma

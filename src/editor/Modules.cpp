@@ -19,6 +19,7 @@ struct TEditorModules {
     // Choosing tools and settings, opening, saving and undoing work on no
     // pixels: these rows keep a palette image's format.
     Commands.MarkAllKeepPixelFormat();
+    RegisterImportCommands(Commands);
     RegisterLineTools(Steps);
     RegisterStageTools(Steps);
     RegisterCurveTools(Steps);

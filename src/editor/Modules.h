@@ -18,6 +18,7 @@ const TToolWindowClasses& EditorWindowClasses();
 void RegisterSettingsCommands(TCommandTable& commands);
 void RegisterNewImageCommands(TCommandTable& commands);
 void RegisterFileCommands(TCommandTable& commands);
+void RegisterImportCommands(TCommandTable& commands);
 void RegisterImageSizeCommands(TCommandTable& commands);
 void RegisterToolCommands(TCommandTable& commands);
 void RegisterLineTools(TToolStepRegistry& steps);

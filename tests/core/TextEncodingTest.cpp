@@ -71,5 +71,19 @@ TEST(TextEncoding, InvalidUtf8IsDrawnAsReplacementCharacters) {
   EXPECT_FALSE(TextPathContours(font, bad).empty());
 }
 
+TEST(TextEncoding, Utf8OrLatin1KeepsUtf8AndReadsOtherBytesAsLatin1) {
+  struct Case {
+    std::string in, out;
+  } cases[] = {
+      {"caf\xC3\xA9", "caf\xC3\xA9"},          // UTF-8 stays
+      {"caf\xE9", "caf\xC3\xA9"},               // a lone Latin-1 byte
+      {"Stra\xDF" "e \xFF", "Stra\xC3\x9F" "e \xC3\xBF"},
+      {"\xE2\x82", "\xC3\xA2\xC2\x82"},       // a cut-off sequence: each byte
+      {"\xC0\xAF", "\xC3\x80\xC2\xAF"},       // an overlong form
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Utf8OrLatin1(c.in), c.out) << c.in;
+}
+
 }  // namespace
 }  // namespace kroma
