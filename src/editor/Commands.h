@@ -27,6 +27,9 @@ struct TCommand {
   std::function<bool(const TKromaF&)> Checked;
   // Empty: always enabled.
   std::function<bool(const TKromaF&)> Enabled;
+  // A caption that follows the editor's state ("Image Count=5"); empty: the
+  // path's last part.
+  std::function<std::string(const TKromaF&)> Caption;
   bool SeparatorBefore = false;
   // Commands that only choose tools or settings, or read and write files,
   // leave the work image in its pixel format; every other command gets a

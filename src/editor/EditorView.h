@@ -3,12 +3,14 @@
 // never opens a window; the window (or a recording stand-in) follows
 // these calls.
 #include <string>
+#include <vector>
 
 #include "core/Types.h"
 
 namespace kroma {
 
 class TToolWindow;
+class TBitmap;
 
 class IEditorView {
  public:
@@ -31,6 +33,12 @@ class IEditorView {
   // A tool window was made (it lives as long as the editor): the view may
   // give it a window of its own, which follows the model's Changed calls.
   virtual void ToolWindowMade(TToolWindow& window) { (void)window; }
+  // Image > Icon > Preview: the window takes the icon (32 x 32, its
+  // transparent pixels true in `transparent`, row by row from the top).
+  virtual void ShowAppIcon(const TBitmap& icon, const std::vector<bool>& transparent) {
+    (void)icon;
+    (void)transparent;
+  }
   // The range frame, the floating range or the colour panel may have
   // changed: show them as the editor now holds them. Called at the end of
   // every entry point; views without them ignore it.

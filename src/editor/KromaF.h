@@ -261,6 +261,8 @@ class TKromaF {
   int FTraceIntensity = 1;
   int FSplitOffset = 20;
   int FSplitCount = 2;
+  std::string FImageCountText;
+  bool FIconStretch = true;  // Options > Icons > Stretch  // the last count typed into Image Count..., shown in its caption
   int FFrameCount = 1;
   int FCurrentFrame = 0;  // the frame chosen by Go, 0 for none
   // The grey markers at the current frame's left (BOF) and right (EOF)

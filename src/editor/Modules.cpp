@@ -15,6 +15,7 @@ struct TEditorModules {
     RegisterToolCommands(Commands);
     RegisterNewImageCommands(Commands);  // New and New Banner head the File menu
     RegisterFileCommands(Commands);
+    RegisterSplitSaveCommands(Commands);
     RegisterSettingsCommands(Commands);
     // Choosing tools and settings, opening, saving and undoing work on no
     // pixels: these rows keep a palette image's format.
@@ -44,10 +45,13 @@ struct TEditorModules {
     RegisterTransitionCommands(Commands);
     RegisterRangeTransformCommands(Commands);
     RegisterImageRemapCommands(Commands);
+    RegisterIconCommands(Commands);
+    RegisterExportWindowCommands(Commands);
     RegisterFrameCommands(Commands);
     RegisterEffectsWindows(Windows);
     RegisterAirBrushWindow(Windows);
     RegisterFontsWindow(Windows);
+    RegisterExportWindows(Windows);
   }
 };
 

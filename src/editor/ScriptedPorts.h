@@ -112,6 +112,10 @@ class TRecordingView : public IEditorView {
   void SetToolButton(const std::string& button, const std::string& commandId) override;
   void ShowHelp(const std::string& file, const std::string& topic) override;
   void RequestClose() override { CloseRequested = true; }
+  void ShowAppIcon(const TBitmap& icon, const std::vector<bool>& transparent) override {
+    AppIcon = icon;
+    AppIconMask = transparent;
+  }
 
   std::string ToolButton(const std::string& button) const;
 
@@ -122,6 +126,8 @@ class TRecordingView : public IEditorView {
   std::string HelpFile;
   std::string HelpTopic;
   bool CloseRequested = false;
+  TBitmap AppIcon;
+  std::vector<bool> AppIconMask;
 };
 
 }  // namespace kroma

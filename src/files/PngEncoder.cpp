@@ -51,30 +51,40 @@ std::uint64_t Cost(const std::uint8_t* p, std::size_t n) {
   return sum;
 }
 
-// The stored bytes of row y as red, green, blue.
-void RgbRow(const TBitmap& image, int y, std::uint8_t* rgb) {
-  const std::uint8_t* bgr = image.ScanLine(y);
-  const auto width = static_cast<std::size_t>(image.Width());
-  for (std::size_t x = 0; x < width; ++x) {
-    rgb[3 * x] = bgr[3 * x + 2];
-    rgb[3 * x + 1] = bgr[3 * x + 1];
-    rgb[3 * x + 2] = bgr[3 * x];
+// The image's rows as the file stores them: red, green, blue and, with
+// four channels, alpha.
+struct TRows {
+  const TBitmap& image;
+  const TBitmap* alpha = nullptr;  // 8-bit, the image's size
+  std::size_t Channels() const { return alpha ? 4 : 3; }
+  std::size_t Bytes() const { return static_cast<std::size_t>(image.Width()) * Channels(); }
+  void Row(int y, std::uint8_t* out) const {
+    const std::uint8_t* bgr = image.ScanLine(y);
+    const std::uint8_t* a = alpha ? alpha->ScanLine(y) : nullptr;
+    const auto width = static_cast<std::size_t>(image.Width());
+    const std::size_t c = Channels();
+    for (std::size_t x = 0; x < width; ++x) {
+      out[c * x] = bgr[3 * x + 2];
+      out[c * x + 1] = bgr[3 * x + 1];
+      out[c * x + 2] = bgr[3 * x];
+      if (a) out[c * x + 3] = a[x];
+    }
   }
-}
+};
 
 // Filters rows [y0, y1) into `out`, each a filter byte and its bytes.
-void FilterRows(const TBitmap& image, int y0, int y1, std::vector<std::uint8_t>& out) {
-  const std::size_t n = static_cast<std::size_t>(image.Width()) * 3;
+void FilterRows(const TRows& rows, int y0, int y1, std::vector<std::uint8_t>& out) {
+  const std::size_t n = rows.Bytes(), bpp = rows.Channels();
   std::vector<std::uint8_t> prior(n, 0), row(n);
   std::vector<std::uint8_t> candidates[5];
   for (auto& c : candidates) c.resize(n);
-  if (y0 > 0) RgbRow(image, y0 - 1, prior.data());
+  if (y0 > 0) rows.Row(y0 - 1, prior.data());
   out.clear();
   out.reserve((n + 1) * static_cast<std::size_t>(y1 - y0));
   for (int y = y0; y < y1; ++y) {
-    RgbRow(image, y, row.data());
+    rows.Row(y, row.data());
     for (std::size_t i = 0; i < n; ++i) {
-      const int a = i >= 3 ? row[i - 3] : 0, b = prior[i], c = i >= 3 ? prior[i - 3] : 0;
+      const int a = i >= bpp ? row[i - bpp] : 0, b = prior[i], c = i >= bpp ? prior[i - bpp] : 0;
       candidates[kNone][i] = row[i];
       candidates[kSub][i] = static_cast<std::uint8_t>(row[i] - a);
       candidates[kUp][i] = static_cast<std::uint8_t>(row[i] - b);
@@ -119,19 +129,19 @@ class TDeflater {
 };
 
 // Filters and deflates one piece; `last` ends the stream.
-void Compress(const TBitmap& image, Piece& piece, bool last) {
+void Compress(const TRows& rows, Piece& piece, bool last) {
   std::vector<std::uint8_t> raw;
-  FilterRows(image, piece.y0, piece.y1, raw);
+  FilterRows(rows, piece.y0, piece.y1, raw);
   piece.rawBytes = raw.size();
   piece.adler = adler32(adler32(0, nullptr, 0), raw.data(), static_cast<uInt>(raw.size()));
   TDeflater deflater;
   z_stream& z = deflater.Stream();
   if (piece.y0 > 0) {
     // The window before the piece: the filtered rows that end just above it.
-    const std::size_t rowBytes = static_cast<std::size_t>(image.Width()) * 3 + 1;
-    const int rows = static_cast<int>(std::min<std::size_t>((kWindow + rowBytes - 1) / rowBytes, piece.y0));
+    const std::size_t rowBytes = rows.Bytes() + 1;
+    const int above = static_cast<int>(std::min<std::size_t>((kWindow + rowBytes - 1) / rowBytes, piece.y0));
     std::vector<std::uint8_t> before;
-    FilterRows(image, piece.y0 - rows, piece.y0, before);
+    FilterRows(rows, piece.y0 - above, piece.y0, before);
     const std::size_t keep = std::min(kWindow, before.size());
     if (deflateSetDictionary(&z, before.data() + before.size() - keep, static_cast<uInt>(keep)) != Z_OK)
       throw Error("Cannot write PNG file: the compressor refused its dictionary");
@@ -195,20 +205,17 @@ void RunPieces(std::size_t count, const std::function<void(std::size_t)>& job) {
     if (e) std::rethrow_exception(e);
 }
 
-}  // namespace
-
-std::vector<std::uint8_t> WritePng(const TBitmap& bitmap) {
-  if (bitmap.Empty()) throw Error("An empty image cannot be saved as a PNG file");
-  const TBitmap converted = bitmap.PixelFormat() == pf24bit ? TBitmap() : To24Bit(bitmap);
-  const TBitmap& image = bitmap.PixelFormat() == pf24bit ? bitmap : converted;
-  const std::size_t rowBytes = static_cast<std::size_t>(image.Width()) * 3 + 1;
+// The PNG of the rows: 8 bits a channel, RGB or RGBA.
+std::vector<std::uint8_t> Encode(const TRows& rows) {
+  const TBitmap& image = rows.image;
+  const std::size_t rowBytes = rows.Bytes() + 1;
   // A filtered image must fit zlib's 32-bit counts piece by piece.
   if (rowBytes > (std::size_t{1} << 30)) throw Error("Cannot write PNG file: the image is too wide");
   const int rowsPerPiece = static_cast<int>(std::max<std::size_t>(1, kPieceBytes / rowBytes));
   std::vector<Piece> pieces;
   for (int y = 0; y < image.Height(); y += rowsPerPiece)
     pieces.push_back({y, std::min(image.Height(), y + rowsPerPiece), {}, 1, 0});
-  RunPieces(pieces.size(), [&](std::size_t i) { Compress(image, pieces[i], i + 1 == pieces.size()); });
+  RunPieces(pieces.size(), [&](std::size_t i) { Compress(rows, pieces[i], i + 1 == pieces.size()); });
 
   // The zlib stream, one IDAT chunk a piece: the header before the first
   // piece, the checksum of all filtered bytes after the last.
@@ -219,7 +226,8 @@ std::vector<std::uint8_t> WritePng(const TBitmap& bitmap) {
   std::vector<std::uint8_t> header;
   PutU32(header, static_cast<std::uint32_t>(image.Width()));
   PutU32(header, static_cast<std::uint32_t>(image.Height()));
-  header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, adaptive filters, not interlaced
+  // 8 bits, RGB (2) or RGBA (6), deflate, adaptive filters, not interlaced.
+  header.insert(header.end(), {8, static_cast<std::uint8_t>(rows.alpha ? 6 : 2), 0, 0, 0});
   PutChunk(out, "IHDR", {{header.data(), header.size()}});
   const std::uint8_t zlibHeader[2] = {0x78, 0xDA};  // 32 KiB window, best compression; 0x78DA % 31 == 0
   uLong adler = adler32(0, nullptr, 0);
@@ -234,6 +242,22 @@ std::vector<std::uint8_t> WritePng(const TBitmap& bitmap) {
   }
   PutChunk(out, "IEND", {});
   return out;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> WritePng(const TBitmap& bitmap) {
+  if (bitmap.Empty()) throw Error("An empty image cannot be saved as a PNG file");
+  const TBitmap converted = bitmap.PixelFormat() == pf24bit ? TBitmap() : To24Bit(bitmap);
+  return Encode({bitmap.PixelFormat() == pf24bit ? bitmap : converted});
+}
+
+std::vector<std::uint8_t> WritePngWithAlpha(const TBitmap& bitmap, const TBitmap& alpha) {
+  if (bitmap.Empty()) throw Error("An empty image cannot be saved as a PNG file");
+  if (alpha.PixelFormat() != pf8bit || alpha.Width() != bitmap.Width() || alpha.Height() != bitmap.Height())
+    throw Error("Cannot write PNG file: the alpha channel must be an 8-bit picture of the image's size");
+  const TBitmap converted = bitmap.PixelFormat() == pf24bit ? TBitmap() : To24Bit(bitmap);
+  return Encode({bitmap.PixelFormat() == pf24bit ? bitmap : converted, &alpha});
 }
 
 }  // namespace kroma

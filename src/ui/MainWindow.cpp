@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QIcon>
+#include <QPixmap>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -36,6 +38,7 @@
 #include "ui/ImageWidget.h"
 #include "ui/QtPorts.h"
 #include "ui/FrameMarkers.h"
+#include "ui/ImageConvert.h"
 #include "ui/RangeOverlays.h"
 #include "ui/ScriptWindow.h"
 #include "ui/ScrollBoxResize.h"
@@ -368,6 +371,7 @@ void TMainWindow::RefreshActions() {
   for (const auto& [action, command] : actions_) {
     if (command->Checked) action->setChecked(command->Checked(*editor_));
     if (command->Enabled) action->setEnabled(command->Enabled(*editor_));
+    if (command->Caption) action->setText(Q(command->Caption(*editor_)));
   }
   if (auto range = menus_.find("&Range"); range != menus_.end())
     range->second->menuAction()->setEnabled(editor_->FRangeMenuEnabled);
@@ -494,6 +498,16 @@ void TMainWindow::ToolWindowMade(TToolWindow& window) {
 TToolWindowView* TMainWindow::ToolWindowView(const std::string& className) const {
   auto it = toolViews_.find(className);
   return it == toolViews_.end() ? nullptr : it->second;
+}
+
+void TMainWindow::ShowAppIcon(const TBitmap& icon, const std::vector<bool>& transparent) {
+  QImage image = BitmapToQImage(icon).convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width()) + static_cast<std::size_t>(x);
+      if (i < transparent.size() && transparent[i]) image.setPixel(x, y, qRgba(0, 0, 0, 0));
+    }
+  setWindowIcon(QIcon(QPixmap::fromImage(image)));
 }
 
 void TMainWindow::PlaceImage() {

@@ -111,6 +111,14 @@ TToolWindowView::TToolWindowView(TToolWindow& model, std::function<void(const st
         continue;
       }
       const bool labelled = control->Kind == TControlKind::ScrollBar || control->Kind == TControlKind::SpinEdit;
+      if (control->Kind == TControlKind::Picture) {
+        // Pictures as large as the image scroll.
+        auto* scroll = new QScrollArea;
+        scroll->setWidget(w);
+        scroll->setMinimumSize(240, 180);
+        form->addRow(scroll);
+        continue;
+      }
       form->addRow(labelled ? Q(control->Caption) : QString(), w);
     }
     if (menu) {
@@ -133,6 +141,8 @@ TToolWindowView::TToolWindowView(TToolWindow& model, std::function<void(const st
     if (p.Maximized) setWindowState(Qt::WindowMaximized);
     placed_ = true;
   }
+  // A modal window keeps the main window from taking input while it shows.
+  if (model.Modal) setWindowModality(Qt::ApplicationModal);
   if (model.Visible()) {
     show();
     shown_ = true;
@@ -183,6 +193,7 @@ QWidget* TToolWindowView::MakeWidget(TToolControl& control) {
   switch (control.Kind) {
     case TControlKind::ScrollBar: {
       auto* bar = new QScrollBar(control.Horizontal ? Qt::Horizontal : Qt::Vertical);
+      if (!control.Horizontal) bar->setMinimumHeight(120);
       connect(bar, &QScrollBar::valueChanged, this, [this, name](int value) {
         if (!updating_) Guard([&] { model_.Set(name, Variant(value)); });
       });
@@ -274,7 +285,18 @@ void TToolWindowView::Show(const TToolControl& c) {
         if ((*it)->data(0, Qt::UserRole).toInt() == c.Selected) tree->setCurrentItem(*it);
       break;
     }
-    case TControlKind::Button: static_cast<QPushButton*>(widget)->setText(Q(c.Caption)); break;
+    case TControlKind::Button: {
+      auto* button = static_cast<QPushButton*>(widget);
+      button->setText(Q(c.Caption));
+      if (c.Color != clNone) {
+        const TColor rgb = ColorToRGB(c.Color);
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Button, QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)));
+        button->setPalette(palette);
+        button->setAutoFillBackground(true);
+      }
+      break;
+    }
     case TControlKind::Picture: {
       auto* label = static_cast<QLabel*>(widget);
       if (c.Picture.Empty()) {

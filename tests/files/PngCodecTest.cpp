@@ -2,6 +2,8 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <array>
+
 #include "FilesTestSupport.h"
 #include "core/Error.h"
 #include "files/PngCodec.h"
@@ -94,6 +96,31 @@ TEST(PngCodec, WrittenPiecesJoinIntoOneStream) {
     EXPECT_TRUE(test::SamePixels(back, noise)) << w << " x " << h;
     EXPECT_EQ(WritePng(noise), png) << "the same bytes every time, " << w << " x " << h;
   }
+}
+
+TEST(PngCodec, WritesAnAlphaChannelThatLibpngReadsBack) {
+  // Large enough for several compressed pieces; every pixel its own alpha.
+  const TBitmap noise = test::Pattern(700, 900);
+  TBitmap alpha(700, 900, pf8bit, std::vector<TColor>(256, clBlack));
+  for (int y = 0; y < 900; ++y)
+    for (int x = 0; x < 700; ++x) alpha.ScanLine(y)[x] = static_cast<std::uint8_t>(x * 7 + y * 3);
+  const Bytes png = WritePngWithAlpha(noise, alpha);
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_TRUE(png_image_begin_read_from_memory(&image, png.data(), png.size()));
+  EXPECT_EQ(image.format & PNG_FORMAT_FLAG_ALPHA, PNG_FORMAT_FLAG_ALPHA);
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(image));
+  ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr));
+  for (int y = 0; y < 900; y += 37)
+    for (int x = 0; x < 700; x += 13) {
+      const std::uint8_t* p = rgba.data() + (static_cast<std::size_t>(y) * 700 + x) * 4;
+      const std::uint8_t* bgr = noise.ScanLine(y) + x * 3;
+      ASSERT_EQ((std::array<int, 4>{p[0], p[1], p[2], p[3]}),
+                (std::array<int, 4>{bgr[2], bgr[1], bgr[0], alpha.ScanLine(y)[x]}))
+          << x << "," << y;
+    }
+  EXPECT_THROW(WritePngWithAlpha(noise, TBitmap(10, 10, pf8bit)), Error);  // the alpha must match the size
 }
 
 TEST(PngCodec, ReadsGreyPaletteAlphaAndSixteenBitLayouts) {

@@ -213,6 +213,12 @@ void TToolWindow::SetPicture(std::string_view picture, TBitmap bitmap) {
   Notify(c.Name);
 }
 
+void TToolWindow::SetColor(std::string_view button, TColor color) {
+  TToolControl& c = Control(button);
+  c.Color = color;
+  Notify(c.Name);
+}
+
 void TToolWindow::SetEnabled(std::string_view control, bool enabled) {
   TToolControl& c = Control(control);
   c.Enabled = enabled;

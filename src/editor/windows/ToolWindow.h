@@ -48,6 +48,7 @@ struct TToolControl {
   std::vector<TTreeNode> Nodes;  // trees
   int Selected = -1;             // trees: the selected node, -1 for none
   TBitmap Picture;               // pictures
+  TColor Color = clNone;         // a button's face colour; clNone for the usual
 
   // Bars, boxes, edits and trees: after the value changed. Buttons and menu
   // items: the click. Pictures: mouse phases.
@@ -108,6 +109,7 @@ class TToolWindow {
   void SetCaption(std::string_view control, std::string caption);
   void SetPicture(std::string_view picture, TBitmap bitmap);
   void SetEnabled(std::string_view control, bool enabled);
+  void SetColor(std::string_view button, TColor color);
   // A tree node's path from the top ("Blur/Split Blur"), and back (-1).
   std::string NodePath(const TToolControl& tree, int node) const;
   int FindNode(const TToolControl& tree, std::string_view path) const;
@@ -125,6 +127,8 @@ class TToolWindow {
   std::function<void(const TPlacement&)> PlacementSaved;
   // Windows that stay above the main window.
   bool StayOnTop = false;
+  // Windows that keep the main window from taking input while they show.
+  bool Modal = false;
 
   // ---- The view ----
   // Called with a control's name after it changed, and with "" when the
