@@ -33,6 +33,7 @@ TKromaF::TKromaF(IPrompts& prompts, IDesktop& desktop, IEditorView& view, TAppPa
       FWindows(std::make_unique<TToolWindows>(*this, EditorWindowClasses())),
       FGadgets(std::make_unique<TGadgets>()) {
   MakeLabelGadgets(*FGadgets);
+  MakeShapeGadgets(*FGadgets);
   MakeSmartShapeGadgets(*FGadgets);
   gamma.Subscribe([this] { gammaChange(); });
   oxAirBrush1 = ToxAirBrush(Desktop.TickCount());

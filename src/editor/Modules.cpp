@@ -38,6 +38,7 @@ struct TEditorModules {
     RegisterEffectBrushes(Steps);
     RegisterZoomCommands(Commands);
     RegisterTextTools(Commands);
+    RegisterShapeGadgetCommands(Commands);
     RegisterSmartShapeCommands(Commands);
     RegisterPatternCommands(Commands);
     RegisterEffectCommands(Commands);

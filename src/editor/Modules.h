@@ -46,6 +46,8 @@ void RegisterFontsWindow(TToolWindowClasses& classes);
 // The gadgets every editor starts with.
 void MakeLabelGadgets(TGadgets& gadgets);
 void MakeSmartShapeGadgets(TGadgets& gadgets);
+void MakeShapeGadgets(TGadgets& gadgets);
+void RegisterShapeGadgetCommands(TCommandTable& commands);
 void RegisterSmartShapeCommands(TCommandTable& commands);
 void RegisterZoomCommands(TCommandTable& commands);
 void RegisterEffectCommands(TCommandTable& commands);

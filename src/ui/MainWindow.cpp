@@ -25,6 +25,7 @@
 #include "core/Bitmap.h"
 #include "editor/Commands.h"
 #include "editor/KromaF.h"
+#include "editor/gadgets/SmartShapeGadget.h"
 #include "editor/gadgets/Gadget.h"
 #include "editor/Modules.h"
 #include "editor/QueuedPrompts.h"
@@ -37,6 +38,7 @@
 #include "editor/windows/ToolWindow.h"
 #include "ui/ImageWidget.h"
 #include "ui/QtPorts.h"
+#include "ui/ControllerMenu.h"
 #include "ui/FrameMarkers.h"
 #include "ui/ImageConvert.h"
 #include "ui/RangeOverlays.h"
@@ -314,6 +316,23 @@ void TMainWindow::BuildOverlays() {
   bof_ = new TFrameMarkerWidget(*editor_, TFrameMarkerWidget::TEdge::Left, image_, viewport);
   eof_ = new TFrameMarkerWidget(*editor_, TFrameMarkerWidget::TEdge::Right, image_, viewport);
   if (auto patterns = menus_.find("@patpopup"); patterns != menus_.end()) patterns_->SetPopup(patterns->second);
+  // The smart shapes' menu: the controller's items above the window's own,
+  // laid out again each time it opens (checks and user figures follow).
+  if (auto shapes = menus_.find("@kelShapeController1"); shapes != menus_.end()) {
+    QMenu* menu = shapes->second;
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+      FillControllerMenu(menu, *editor_, [this](const std::string& path) {
+        auto* shape = dynamic_cast<TSmartShapeGadget*>(editor_->Gadgets().Find(editor_->FPopupComponent));
+        if (!shape) return;
+        try {
+          shape->ClickMenuItem(path, *editor_);
+        } catch (const std::exception& e) {
+          ShowError(e);
+        }
+        editor_->FlushChanges();
+      });
+    });
+  }
   for (const auto& gadget : editor_->Gadgets().All()) {
     auto menu = menus_.find(gadget->PopupMenu());
     gadgets_.push_back(new TGadgetWidget(*editor_, *gadget, image_, viewport,
@@ -518,8 +537,23 @@ void TMainWindow::PlaceImage() {
   if (scrollBox_->alignment() != alignment) scrollBox_->setAlignment(alignment);
 }
 
+void TMainWindow::StackGadgets() {
+  std::vector<int> order;
+  for (const auto& gadget : editor_->Gadgets().All()) order.push_back(gadget->Z);
+  if (order == stacked_) return;
+  stacked_ = order;
+  // Lowest first: each raise puts a widget above those raised before it.
+  std::vector<std::size_t> byZ(gadgets_.size());
+  for (std::size_t i = 0; i < byZ.size(); ++i) byZ[i] = i;
+  std::stable_sort(byZ.begin(), byZ.end(), [&](std::size_t a, std::size_t b) { return order[a] < order[b]; });
+  for (std::size_t i : byZ) gadgets_[i]->raise();
+  for (QWidget* overlay : std::initializer_list<QWidget*>{float_, frame_, bof_, eof_})
+    if (overlay) overlay->raise();
+}
+
 void TMainWindow::SyncOverlays() {
   PlaceImage();
+  StackGadgets();
   if (frame_) frame_->Sync();
   for (TFrameMarkerWidget* marker : {bof_, eof_})
     if (marker) marker->Sync();

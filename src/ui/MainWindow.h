@@ -82,6 +82,8 @@ class TMainWindow : public QMainWindow, public IEditorView {
   void BuildOverlays();
   // The image's place in the scroll box (Image > Position).
   void PlaceImage();
+  // The gadgets' widgets in the order of their Z (when it changed).
+  void StackGadgets();
   QMenu* MenuFor(const std::vector<std::string>& parts);
   void Run(const std::string& commandId);
   void RefreshActions();
@@ -102,6 +104,7 @@ class TMainWindow : public QMainWindow, public IEditorView {
   TFloatImageWidget* float_ = nullptr;
   TFrameMarkerWidget* bof_ = nullptr;
   TFrameMarkerWidget* eof_ = nullptr;
+  std::vector<int> stacked_;  // the gadgets' Z when they were last stacked
   std::vector<TGadgetWidget*> gadgets_;
   TPatternListWidget* patterns_ = nullptr;
   std::array<QLabel*, 4> panels_{};

@@ -6,6 +6,7 @@
 #include "core/Canvas.h"
 #include "core/Error.h"
 #include "core/IniFile.h"
+#include "editor/gadgets/GadgetArgs.h"
 
 namespace kroma {
 
@@ -13,7 +14,14 @@ TGadget::TGadget(std::string name, std::string popupMenu) : name_(std::move(name
 
 TGadget::~TGadget() = default;
 
+void TGadget::MoveByGrab(int x, int y) {
+  Left = ClampPlace(std::int64_t{Left} + x - Grab.x);
+  Top = ClampPlace(std::int64_t{Top} + y - Grab.y);
+}
+
 bool TGadget::PaintLook(TCanvas&, bool) const { return false; }
+
+bool TGadget::ClickMenuItem(std::string_view, TKromaF&) { return false; }
 
 void TGadget::Notify() const {
   if (Changed) Changed();
@@ -54,8 +62,7 @@ void TGadget::Mouse(TMousePhase phase, int x, int y, TMouseButton button, TShift
       break;
     case TMousePhase::Move:
       if (Tag != 1) return;
-      Left = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{Left} + x - Grab.x, -(1 << 24), 1 << 24));
-      Top = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{Top} + y - Grab.y, -(1 << 24), 1 << 24));
+      MoveByGrab(x, y);
       Notify();
       break;
     case TMousePhase::Up: Tag = 0; break;

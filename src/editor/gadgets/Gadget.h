@@ -20,6 +20,7 @@
 namespace kroma {
 
 class TCanvas;
+class TKromaF;
 struct TFont;
 
 class TGadget {
@@ -36,6 +37,8 @@ class TGadget {
   // Position in the scroll box, where the image's top-left pixel is (0, 0).
   int Left = 0, Top = 0;
   bool Visible = false;
+  // Stacking among the gadgets: a higher Z lies above a lower one.
+  int Z = 0;
   virtual int Width() const = 0;
   virtual int Height() const = 0;
   TRect Bounds() const { return {Left, Top, Left + Width(), Top + Height()}; }
@@ -58,12 +61,21 @@ class TGadget {
   // the view draws itself. LookKey changes whenever the look does.
   virtual bool PaintLook(TCanvas& canvas, bool screen) const;
   virtual std::string LookKey() const { return {}; }
+  // An item of a popup menu the gadget builds itself, by its captions'
+  // path ("Shape Style/kstCircle"): runs it and says true, or says false
+  // when the gadget has no such item.
+  virtual bool ClickMenuItem(std::string_view path, TKromaF& editor);
   // The command a double click runs, if any.
   virtual std::string DoubleClickCommand() const { return {}; }
 
   // The view shows the gadget again.
   std::function<void()> Changed;
   void Notify() const;
+
+ protected:
+  // A move of the pointer while the gadget is grabbed at Grab: the grabbed
+  // point stays under the pointer.
+  void MoveByGrab(int x, int y);
 
  private:
   std::string name_;

@@ -9,6 +9,7 @@
 #include "editor/KromaF.h"
 #include "editor/Modules.h"
 #include "editor/gadgets/GadgetMenu.h"
+#include "editor/gadgets/ShapeController.h"
 #include "editor/gadgets/SmartShapeGadget.h"
 #include "editor/gadgets/StrokeCaption.h"
 #include "shapes/GlyphStrokes.h"
@@ -65,6 +66,11 @@ void RegisterSmartShapeCommands(TCommandTable& t) {
 }
 
 void MakeSmartShapeGadgets(TGadgets& gadgets) {
+  // One controller serves both shapes; the window shows its first eight
+  // top-level items and adds its own after them.
+  auto owned = std::make_unique<TShapeController>();
+  TShapeController& controller = *owned;
+  gadgets.Add(std::move(owned));
   // The window's converter for the outlined captions (Arial, 8 pieces a curve).
   auto ttf = std::make_shared<TTTFToVectorConverter>();
   for (auto [name, left] : {std::pair{"GadSmart1", 136}, std::pair{"GadSmart2", 216}}) {
@@ -73,8 +79,13 @@ void MakeSmartShapeGadgets(TGadgets& gadgets) {
     shape->UserDraw = [self, ttf](TCanvas& canvas, const TShapeScale& scale) {
       DrawStrokeCaption(canvas, self->Shape, scale, *ttf);
     };
+    // The controller manages the window's shapes, so groups and connectors
+    // work on them.
+    controller.Register(*shape);
     gadgets.Add(std::move(shape));
   }
+  controller.HideFrom = 8;
+  controller.BuildMenu();
 }
 
 }  // namespace kroma

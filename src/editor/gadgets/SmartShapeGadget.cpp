@@ -6,43 +6,17 @@
 #include <numbers>
 
 #include "core/ColorText.h"
+#include "editor/gadgets/GadgetArgs.h"
 #include "core/EnumNames.h"
 #include "core/Error.h"
 #include "core/Numeric.h"
+#include "editor/gadgets/ShapeController.h"
 
 namespace kroma {
 namespace {
 
-// Larger shapes would need gigabytes to show.
-constexpr int kMaxSide = 8192;
-
-int Side(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, 1, kMaxSide)); }
-int Place(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -(1 << 24), 1 << 24)); }
-
 // Degrees counter-clockwise from the right of (dx, dy) (dy up), rounded.
 int AngleOf(double dx, double dy) { return RoundToInt(std::atan2(dy, dx) * 180 / std::numbers::pi, "angle"); }
-
-TColor ColorArg(const std::string& gadget, const Variant& value) {
-  TColor color = clBlack;
-  if (!ParseHashColor(value.ToString(), color)) throw Error(gadget + ": a colour is \"#RRGGBB\"");
-  return color;
-}
-
-template <typename Enum>
-Enum EnumArg(const std::string& gadget, const Variant& value, std::optional<Enum> (*byName)(std::string_view),
-             const char* what) {
-  const std::string text = value.ToString();
-  const std::optional<Enum> e = byName(text);
-  if (!e) throw Error(gadget + ": unknown " + what + " \"" + text + "\"");
-  return *e;
-}
-
-int IntArg(const std::string& gadget, const Variant& value, int lo, int hi, const char* what) {
-  const int v = value.ToInt();
-  if (v < lo || v > hi)
-    throw Error(gadget + ": " + what + " must be " + std::to_string(lo) + " .. " + std::to_string(hi));
-  return v;
-}
 
 }  // namespace
 
@@ -53,10 +27,10 @@ TSmartShapeGadget::TSmartShapeGadget(std::string name, int left, int top)
 }
 
 void TSmartShapeGadget::SetBounds(int left, int top, int width, int height) {
-  Left = Place(left);
-  Top = Place(top);
-  Shape.Width = Side(width);
-  Shape.Height = Side(height);
+  Left = ClampPlace(left);
+  Top = ClampPlace(top);
+  Shape.Width = ClampSide(width);
+  Shape.Height = ClampSide(height);
 }
 
 std::vector<std::string> TSmartShapeGadget::Properties() const {
@@ -106,37 +80,37 @@ void TSmartShapeGadget::Set(std::string_view p, const Variant& v) {
   TSmartShape& s = Shape;
   const std::string& n = Name();
   if (p == "Width") {
-    s.Width = IntArg(n, v, 1, kMaxSide, "Width");
+    s.Width = GadgetIntArg(n, v, 1, kMaxGadgetSide, "Width");
   } else if (p == "Height") {
-    s.Height = IntArg(n, v, 1, kMaxSide, "Height");
+    s.Height = GadgetIntArg(n, v, 1, kMaxGadgetSide, "Height");
   } else if (p == "Shape") {
-    s.Shape = EnumArg<TkelShapeType>(n, v, ShapeTypeByName, "shape");
+    s.Shape = GadgetEnumArg<TkelShapeType>(n, v, ShapeTypeByName, "shape");
   } else if (p == "FillDirection") {
-    s.FillDirection = EnumArg<TkelFillDirection>(n, v, FillDirectionByName, "fill direction");
+    s.FillDirection = GadgetEnumArg<TkelFillDirection>(n, v, FillDirectionByName, "fill direction");
   } else if (p == "Gradient") {
     s.Gradient = v.ToBool();
   } else if (p == "GradientColor") {
-    s.GradientColor = ColorArg(n, v);
+    s.GradientColor = GadgetColorArg(n, v);
   } else if (p == "BrushColor") {
-    s.Brush.SetColor(ColorArg(n, v));
+    s.Brush.SetColor(GadgetColorArg(n, v));
   } else if (p == "BrushStyle") {
-    s.Brush.SetStyle(EnumArg<TBrushStyle>(n, v, BrushStyleByName, "brush style"));
+    s.Brush.SetStyle(GadgetEnumArg<TBrushStyle>(n, v, BrushStyleByName, "brush style"));
   } else if (p == "PenColor") {
-    s.Pen.Color = ColorArg(n, v);
+    s.Pen.Color = GadgetColorArg(n, v);
   } else if (p == "PenWidth") {
-    s.Pen.Width = IntArg(n, v, 0, 1000, "PenWidth");
+    s.Pen.Width = GadgetIntArg(n, v, 0, 1000, "PenWidth");
   } else if (p == "PenStyle") {
-    s.Pen.Style = EnumArg<TPenStyle>(n, v, PenStyleByName, "pen style");
+    s.Pen.Style = GadgetEnumArg<TPenStyle>(n, v, PenStyleByName, "pen style");
   } else if (p == "Caption") {
     s.Caption = v.ToString();
   } else if (p == "CaptionX") {
-    s.CaptionX = IntArg(n, v, -kMaxSide, kMaxSide, "CaptionX");
+    s.CaptionX = GadgetIntArg(n, v, -kMaxGadgetSide, kMaxGadgetSide, "CaptionX");
   } else if (p == "CaptionY") {
-    s.CaptionY = IntArg(n, v, -kMaxSide, kMaxSide, "CaptionY");
+    s.CaptionY = GadgetIntArg(n, v, -kMaxGadgetSide, kMaxGadgetSide, "CaptionY");
   } else if (p == "CaptionCentered") {
     s.CaptionCentered = v.ToBool();
   } else if (p == "CaptionAngle") {
-    s.CaptionAngle = IntArg(n, v, -360, 360, "CaptionAngle");
+    s.CaptionAngle = GadgetIntArg(n, v, -360, 360, "CaptionAngle");
   } else if (p == "byUser") {
     s.byUser = v.ToBool();
   } else if (p == "UserVectorString") {
@@ -148,7 +122,7 @@ void TSmartShapeGadget::Set(std::string_view p, const Variant& v) {
   } else if (p == "ActiveMouse") {
     s.ActiveMouse = v.ToBool();
   } else if (p == "MouseMode") {
-    s.MouseMode = EnumArg<TShapeMouseMode>(n, v, ShapeMouseModeByName, "mouse mode");
+    s.MouseMode = GadgetEnumArg<TShapeMouseMode>(n, v, ShapeMouseModeByName, "mouse mode");
   } else if (p == "GroupName") {
     s.GroupName = v.ToString();
   } else if (p == "ConnectorN") {
@@ -162,7 +136,7 @@ void TSmartShapeGadget::Set(std::string_view p, const Variant& v) {
   } else if (p == "Font") {
     SetFontText(n, v.ToString(), s.Font);
   } else if (p == "FontColor") {
-    s.Font.Color = ColorArg(n, v);
+    s.Font.Color = GadgetColorArg(n, v);
   } else {
     TGadget::Set(p, v);
     return;
@@ -182,7 +156,7 @@ int TSmartShapeGadget::Snap(int v) const {
 
 void TSmartShapeGadget::Mouse(TMousePhase phase, int x, int y, TMouseButton button, TShiftState shift) {
   // The pointer in scroll-box coordinates before the built-in editing moves the shape.
-  const int pointerLeft = Place(std::int64_t{Left} + x), pointerTop = Place(std::int64_t{Top} + y);
+  const int pointerLeft = ClampPlace(std::int64_t{Left} + x), pointerTop = ClampPlace(std::int64_t{Top} + y);
   BuiltInMouse(phase, x, y, button, shift);
   WindowMouse(phase, x, y, pointerLeft, pointerTop, button, shift);
 }
@@ -208,7 +182,7 @@ void TSmartShapeGadget::BuiltInMouse(TMousePhase phase, int x, int y, TMouseButt
   const bool snap = Snapping();
   switch (s.MouseMode) {
     case TShapeMouseMode::mmMoveObject: {
-      int left = Place(std::int64_t{Left} + x - downPoint_.x), top = Place(std::int64_t{Top} + y - downPoint_.y);
+      int left = ClampPlace(std::int64_t{Left} + x - downPoint_.x), top = ClampPlace(std::int64_t{Top} + y - downPoint_.y);
       if (snap) left = Snap(left) - 1, top = Snap(top) - 1;
       Left = left;
       Top = top;
@@ -218,8 +192,8 @@ void TSmartShapeGadget::BuiltInMouse(TMousePhase phase, int x, int y, TMouseButt
       break;
     }
     case TShapeMouseMode::mmSizeObject: {
-      int width = Side(std::int64_t{x} + downPoint_.x), height = Side(std::int64_t{y} + downPoint_.y);
-      if (snap) width = Side(Snap(width) + 1), height = Side(Snap(height) + 1);
+      int width = ClampSide(std::int64_t{x} + downPoint_.x), height = ClampSide(std::int64_t{y} + downPoint_.y);
+      if (snap) width = ClampSide(Snap(width) + 1), height = ClampSide(Snap(height) + 1);
       s.Width = width;
       s.Height = height;
       break;
@@ -270,12 +244,12 @@ void TSmartShapeGadget::WindowMouse(TMousePhase phase, int x, int y, int pointer
   }
   switch (Tag) {
     case 1:
-      Left = Place(std::int64_t{pointerLeft} - Grab.x);
-      Top = Place(std::int64_t{pointerTop} - Grab.y);
+      Left = ClampPlace(std::int64_t{pointerLeft} - Grab.x);
+      Top = ClampPlace(std::int64_t{pointerTop} - Grab.y);
       break;
     case 2:
-      s.Width = Side(std::int64_t{x} + Grab.x);
-      s.Height = Side(std::int64_t{y} + Grab.y);
+      s.Width = ClampSide(std::int64_t{x} + Grab.x);
+      s.Height = ClampSide(std::int64_t{y} + Grab.y);
       break;
     case 3:
       s.CaptionX = x;
@@ -291,20 +265,20 @@ void TSmartShapeGadget::WindowMouse(TMousePhase phase, int x, int y, int pointer
   Notify();
 }
 
+bool TSmartShapeGadget::ClickMenuItem(std::string_view path, TKromaF& editor) {
+  auto* menu = dynamic_cast<TShapeController*>(Controller);
+  if (!menu || !menu->HasItem(path)) return false;
+  menu->SyncChecks(*this);
+  menu->Click(path, editor, *this);
+  return true;
+}
+
 bool TSmartShapeGadget::PaintLook(TCanvas& canvas, bool screen) const {
   PaintSmartShape(canvas, Shape, {}, screen, UserDraw);
   return true;
 }
 
-std::string TSmartShapeGadget::LookKey() const {
-  std::string key;
-  for (const std::string& p : Properties()) {
-    if (p == "Left" || p == "Top" || p == "Visible") continue;
-    key += Get(p).ToString();
-    key += '\x1f';
-  }
-  return key;
-}
+std::string TSmartShapeGadget::LookKey() const { return LookKeyOf(*this); }
 
 void TSmartShapeGadget::PaintTo(TCanvas& canvas, int offsetX, int offsetY, double scaleX, double scaleY) const {
   PaintSmartShape(canvas, Shape, {.ScaleX = scaleX, .ScaleY = scaleY, .OffsetX = offsetX, .OffsetY = offsetY}, false,

@@ -56,6 +56,8 @@ class TSmartShapeGadget : public TGadget {
   void Mouse(TMousePhase phase, int x, int y, TMouseButton button, TShiftState shift) override;
 
   bool PaintLook(TCanvas& canvas, bool screen) const override;
+  // The items of the controller's menu (see ShapeController.h).
+  bool ClickMenuItem(std::string_view path, TKromaF& editor) override;
   std::string LookKey() const override;
   // The shape on a foreign canvas, offset and scaled; no selection marker.
   void PaintTo(TCanvas& canvas, int offsetX, int offsetY, double scaleX, double scaleY) const;
