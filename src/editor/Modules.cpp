@@ -49,10 +49,12 @@ struct TEditorModules {
     RegisterIconCommands(Commands);
     RegisterExportWindowCommands(Commands);
     RegisterFrameCommands(Commands);
+    RegisterBitFontsCommands(Commands);
     RegisterEffectsWindows(Windows);
     RegisterAirBrushWindow(Windows);
     RegisterFontsWindow(Windows);
     RegisterExportWindows(Windows);
+    RegisterBitFontsWindow(Windows);
   }
 };
 

@@ -22,6 +22,8 @@ void RegisterImportCommands(TCommandTable& commands);
 void RegisterSplitSaveCommands(TCommandTable& commands);
 void RegisterIconCommands(TCommandTable& commands);
 void RegisterExportWindows(TToolWindowClasses& classes);
+void RegisterBitFontsWindow(TToolWindowClasses& classes);
+void RegisterBitFontsCommands(TCommandTable& commands);
 void RegisterExportWindowCommands(TCommandTable& commands);
 void RegisterImageSizeCommands(TCommandTable& commands);
 void RegisterToolCommands(TCommandTable& commands);

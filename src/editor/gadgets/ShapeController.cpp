@@ -262,10 +262,12 @@ void TShapeController::LayOut() {
     if (!f.Prompts.InputQuery("ShapeController", "Enter Groupname", name)) return;
     for (TSmartShapeGadget* s : selection_) s->Shape.GroupName = name;
   }));
-  for (auto [caption, field] : {std::pair{"ConnectorN", &TSmartShape::ConnectorN},
-                                std::pair{"ConnectorE", &TSmartShape::ConnectorE},
-                                std::pair{"ConnectorS", &TSmartShape::ConnectorS},
-                                std::pair{"ConnectorW", &TSmartShape::ConnectorW}}) {
+  for (const auto& connector : {std::pair{"ConnectorN", &TSmartShape::ConnectorN},
+                                 std::pair{"ConnectorE", &TSmartShape::ConnectorE},
+                                 std::pair{"ConnectorS", &TSmartShape::ConnectorS},
+                                 std::pair{"ConnectorW", &TSmartShape::ConnectorW}}) {
+    const char* caption = connector.first;
+    const auto field = connector.second;
     const std::string prompt = std::string("Enter ") + caption;
     items_.push_back(Item(caption, [field, prompt](TKromaF& f, TSmartShapeGadget& g) {
       AskText(f, "ShapeController", prompt.c_str(), g.Shape.*field);

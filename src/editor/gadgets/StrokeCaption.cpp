@@ -37,7 +37,8 @@ void DrawStrokeCaption(TCanvas& canvas, const TSmartShape& shape, const TShapeSc
   const int baseline = (shape.Height - canvas.TextHeight(shape.Caption)) / 2 + ascent;
   canvas.Pen.Style = psSolid;
   const int xa = StrokeHeight(ttf, U'a'), xA = StrokeHeight(ttf, U'A');
-  const int xHeight = xA > 0 ? RoundToInt(static_cast<double>(xa) / xA * ascent, "x-height") : ascent;
+  // A face without one of the two letters takes the ascent.
+  const int xHeight = xA > 0 && xa > 0 ? RoundToInt(static_cast<double>(xa) / xA * ascent, "x-height") : ascent;
   int x = 10;
   for (char32_t ch : DecodeUtf8(shape.Caption)) {
     const int topDistance = OneOf(ch, U"acegmnopqrsuvwxyz") ? xHeight : ascent;
