@@ -35,6 +35,8 @@ TKromaF::TKromaF(IPrompts& prompts, IDesktop& desktop, IEditorView& view, TAppPa
   MakeLabelGadgets(*FGadgets);
   MakeShapeGadgets(*FGadgets);
   MakeSmartShapeGadgets(*FGadgets);
+  MakeImageGadgets(*FGadgets);
+  MakeButtonGadgets(*this);
   gamma.Subscribe([this] { gammaChange(); });
   oxAirBrush1 = ToxAirBrush(Desktop.TickCount());
 }

@@ -289,6 +289,10 @@ class TKromaF {
   int FButtonPaintStyle = 1;
   TColor FOvalHighlight = clWhite;
   TColor FOvalShadow = clGray;
+  int FOvalPenWidth = 1;       // butpop > Oval > Pen=
+  bool FButtonSave = false;    // butpop > Paint Style > PaintSave
+  bool FButtonBorder = true;   // butpop > Paint Style > Border
+  bool FButtonSelect = false;  // butpop > Paint Style > Select
 
  private:
   void LoadPatterns();

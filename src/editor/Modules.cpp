@@ -50,11 +50,15 @@ struct TEditorModules {
     RegisterExportWindowCommands(Commands);
     RegisterFrameCommands(Commands);
     RegisterBitFontsCommands(Commands);
+    RegisterButtonMakerCommands(Commands);
+    RegisterImageGadgetCommands(Commands);
+    RegisterButtonGadgetCommands(Commands);
     RegisterEffectsWindows(Windows);
     RegisterAirBrushWindow(Windows);
     RegisterFontsWindow(Windows);
     RegisterExportWindows(Windows);
     RegisterBitFontsWindow(Windows);
+    RegisterButtonMakerWindow(Windows);
   }
 };
 

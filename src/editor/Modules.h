@@ -8,6 +8,7 @@ class TCommandTable;
 class TToolStepRegistry;
 class TToolWindowClasses;
 class TGadgets;
+class TKromaF;
 
 // Every module's commands, steps and tool window classes, built on first use.
 const TCommandTable& EditorCommands();
@@ -24,6 +25,8 @@ void RegisterIconCommands(TCommandTable& commands);
 void RegisterExportWindows(TToolWindowClasses& classes);
 void RegisterBitFontsWindow(TToolWindowClasses& classes);
 void RegisterBitFontsCommands(TCommandTable& commands);
+void RegisterButtonMakerWindow(TToolWindowClasses& classes);
+void RegisterButtonMakerCommands(TCommandTable& commands);
 void RegisterExportWindowCommands(TCommandTable& commands);
 void RegisterImageSizeCommands(TCommandTable& commands);
 void RegisterToolCommands(TCommandTable& commands);
@@ -49,6 +52,10 @@ void RegisterFontsWindow(TToolWindowClasses& classes);
 void MakeLabelGadgets(TGadgets& gadgets);
 void MakeSmartShapeGadgets(TGadgets& gadgets);
 void MakeShapeGadgets(TGadgets& gadgets);
+void MakeImageGadgets(TGadgets& gadgets);
+void MakeButtonGadgets(TKromaF& f);
+void RegisterButtonGadgetCommands(TCommandTable& commands);
+void RegisterImageGadgetCommands(TCommandTable& commands);
 void RegisterShapeGadgetCommands(TCommandTable& commands);
 void RegisterSmartShapeCommands(TCommandTable& commands);
 void RegisterZoomCommands(TCommandTable& commands);

@@ -118,6 +118,8 @@ void TGadgetWidget::paintEvent(QPaintEvent*) {
 void TGadgetWidget::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::RightButton) {
     editor_.FPopupComponent = gadget_.Name();
+    const QPoint p = event->position().toPoint();
+    gadget_.PopupOpening(p.x(), p.y());
     if (popup_) popup_->popup(event->globalPosition().toPoint());
     return;
   }

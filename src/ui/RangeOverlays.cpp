@@ -131,6 +131,8 @@ void TFloatImageWidget::paintEvent(QPaintEvent*) {
 
 void TFloatImageWidget::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::RightButton) {
+    editor_.FPopupComponent = "FloatImage1";
+    editor_.FloatImage1.Press = {event->position().toPoint().x(), event->position().toPoint().y()};
     if (popup_) popup_->popup(event->globalPosition().toPoint());
     return;
   }

@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <vector>
@@ -110,7 +111,8 @@ TToolWindowView::TToolWindowView(TToolWindow& model, std::function<void(const st
         if (!menu) menu = new QMenuBar;
         continue;
       }
-      const bool labelled = control->Kind == TControlKind::ScrollBar || control->Kind == TControlKind::SpinEdit;
+      const bool labelled = control->Kind == TControlKind::ScrollBar || control->Kind == TControlKind::SpinEdit ||
+                            control->Kind == TControlKind::ColorGrid;
       if (control->Kind == TControlKind::Picture) {
         // Pictures as large as the image scroll.
         auto* scroll = new QScrollArea;
@@ -129,7 +131,31 @@ TToolWindowView::TToolWindowView(TToolWindow& model, std::function<void(const st
         }
       root->setMenuBar(menu);
     }
-    root->addLayout(form);
+    if (model.Controls().size() > 16) {
+      // Many controls: the pictures beside a scrolling column of the rest.
+      auto* side = new QHBoxLayout;
+      auto* pictures = new QVBoxLayout;
+      for (int row = form->rowCount() - 1; row >= 0; --row) {
+        QLayoutItem* item = form->itemAt(row, QFormLayout::SpanningRole);
+        if (item && qobject_cast<QScrollArea*>(item->widget())) {
+          QWidget* picture = item->widget();
+          form->takeRow(row);
+          pictures->insertWidget(0, picture, 1);
+        }
+      }
+      side->addLayout(pictures, 1);
+      auto* column = new QWidget;
+      column->setLayout(form);
+      auto* scroll = new QScrollArea;
+      scroll->setWidget(column);
+      scroll->setWidgetResizable(true);
+      scroll->setMinimumWidth(column->sizeHint().width() + 24);
+      side->addWidget(scroll);
+      root->addLayout(side);
+      resize(860, 620);
+    } else {
+      root->addLayout(form);
+    }
   }
   root->addWidget(busy_);
 
@@ -250,6 +276,31 @@ QWidget* TToolWindowView::MakeWidget(TToolControl& control) {
       });
       break;
     case TControlKind::MenuItem: widget = new QWidget; break;  // shown in the menu bar
+    case TControlKind::ColorGrid: {
+      // Swatches in rows of eight; the chosen one shows pressed.
+      auto* grid = new QWidget;
+      auto* layout = new QGridLayout(grid);
+      layout->setSpacing(1);
+      layout->setContentsMargins(0, 0, 0, 0);
+      for (std::size_t i = 0; i < control.Swatches.size(); ++i) {
+        auto* swatch = new QToolButton;
+        swatch->setCheckable(true);
+        swatch->setFixedSize(18, 18);
+        const TColor rgb = ColorToRGB(control.Swatches[i]);
+        swatch->setStyleSheet(QString("QToolButton { background: rgb(%1, %2, %3); border: 1px solid gray; }"
+                                      "QToolButton:checked { border: 3px solid black; }")
+                                  .arg(GetRValue(rgb))
+                                  .arg(GetGValue(rgb))
+                                  .arg(GetBValue(rgb)));
+        const int index = static_cast<int>(i);
+        connect(swatch, &QToolButton::clicked, this, [this, name, index] {
+          if (!updating_) Guard([&] { model_.Set(name, Variant(index)); });
+        });
+        layout->addWidget(swatch, index / 8, index % 8);
+      }
+      widget = grid;
+      break;
+    }
     case TControlKind::SpinEdit: {
       // The box's range refuses values outside it as they are typed.
       auto* spin = new QSpinBox;
@@ -308,6 +359,11 @@ void TToolWindowView::Show(const TToolControl& c) {
       break;
     }
     case TControlKind::MenuItem: break;
+    case TControlKind::ColorGrid: {
+      const auto swatches = widget->findChildren<QToolButton*>();
+      for (int i = 0; i < swatches.size(); ++i) swatches[i]->setChecked(i == c.Position);
+      break;
+    }
     case TControlKind::SpinEdit: {
       auto* spin = static_cast<QSpinBox*>(widget);
       spin->setRange(c.Min, c.Max);

@@ -101,4 +101,12 @@ TGadget& TGadgets::Get(std::string_view name) const {
   throw Error("unknown gadget \"" + std::string(name) + "\"; the gadgets are " + known);
 }
 
+void TGadgets::BringToFront(TGadget& gadget) {
+  int top = gadget.Z;
+  for (const auto& g : gadgets_)
+    if (g.get() != &gadget) top = std::max(top, g->Z + 1);
+  gadget.Z = top;
+  gadget.Notify();
+}
+
 }  // namespace kroma

@@ -65,6 +65,11 @@ class TGadget {
   // path ("Shape Style/kstCircle"): runs it and says true, or says false
   // when the gadget has no such item.
   virtual bool ClickMenuItem(std::string_view path, TKromaF& editor);
+  // The right press that opens the popup menu, at (x, y) from the top-left.
+  virtual void PopupOpening(int x, int y) {
+    (void)x;
+    (void)y;
+  }
   // The command a double click runs, if any.
   virtual std::string DoubleClickCommand() const { return {}; }
 
@@ -96,6 +101,8 @@ class TGadgets {
   // An Error naming the known gadgets when there is none.
   TGadget& Get(std::string_view name) const;
   const std::vector<std::unique_ptr<TGadget>>& All() const { return gadgets_; }
+  // The gadget comes above every other.
+  void BringToFront(TGadget& gadget);
 
  private:
   std::vector<std::unique_ptr<TGadget>> gadgets_;

@@ -7,6 +7,7 @@
 #include "core/Error.h"
 #include "editor/Desktop.h"
 #include "editor/KromaF.h"
+#include "editor/gadgets/ImageGadget.h"
 #include "editor/ranges/RangeArea.h"
 
 namespace kroma {
@@ -26,10 +27,12 @@ void ShowFloating(TKromaF& f, TBitmap picture, TPoint pos) {
   f.FloatImage1.Visible = true;
 }
 
-// The floating picture in 24 bit, or nullptr when none is shown.
+// The picture of the image gadget the popup menu came from (the floating
+// range when shown) in 24 bit, or nullptr when there is none.
 const TBitmap* FloatingPicture(TKromaF& f, TBitmap& scratch) {
-  const TBitmap& g = f.FloatImage1.Picture;
-  if (!f.FloatImage1.Visible || g.Empty()) return nullptr;
+  const TImageGadgetRef ref = PopupImageGadget(f);
+  const TBitmap& g = *ref.Picture;
+  if ((!ref.Gadget && !f.FloatImage1.Visible) || g.Empty()) return nullptr;
   if (g.PixelFormat() == pf24bit) return &g;
   scratch = g;
   scratch.SetPixelFormat(pf24bit);

@@ -27,6 +27,7 @@ struct TFloatingRange {
   TBitmap Picture;
   TPoint Pos{};  // top-left corner, in image pixels
   bool Visible = false;
+  TPoint Press{};  // the press that opened its popup menu, in its pixels
 };
 
 }  // namespace kroma

@@ -11,6 +11,7 @@
 #include "editor/KromaF.h"
 #include "editor/Modules.h"
 #include "editor/Prompts.h"
+#include "editor/gadgets/ImageGadget.h"
 #include "editor/windows/ToolWindow.h"
 #include "editor/windows/ToolWindows.h"
 #include "fonts/UhwFont.h"
@@ -101,10 +102,13 @@ class TBitFontsF : public TToolWindow {
     Result = TBitmap(std::max(1, FontLabel.Width()), std::max(1, FontLabel.Height()));
     Result.Canvas().CopyRect(Result.BoundsRect(), Picture("FontLabel"), Result.BoundsRect());
     // The gadget shows what it took (a script may call on a hidden one).
-    TFloatingRange& gadget = f_.FloatImage1;
-    gadget.Picture = Result;
-    gadget.Visible = true;
-    f_.FlushChanges();
+    const TImageGadgetRef gadget = PopupImageGadget(f_);
+    *gadget.Picture = Result;
+    if (gadget.Gadget)
+      gadget.Gadget->Visible = true;
+    else
+      f_.FloatImage1.Visible = true;
+    ImageGadgetChanged(f_, gadget);
     Close();
   }
 

@@ -19,6 +19,7 @@ const char* KindName(TControlKind kind) {
     case TControlKind::Picture: return "picture";
     case TControlKind::MenuItem: return "menu item";
     case TControlKind::SpinEdit: return "spin edit";
+    case TControlKind::ColorGrid: return "colour grid";
   }
   return "control";
 }
@@ -41,6 +42,13 @@ TToolControl RangeControl(TControlKind kind, std::string name, std::string capti
   c.Min = min;
   c.Max = max;
   c.Position = position;
+  return c;
+}
+
+TToolControl ColorGridControl(std::string name, std::string caption, std::vector<TColor> colors, int chosen) {
+  TToolControl c = RangeControl(TControlKind::ColorGrid, std::move(name), std::move(caption), 0,
+                                static_cast<int>(colors.size()) - 1, chosen);
+  c.Swatches = std::move(colors);
   return c;
 }
 
@@ -104,7 +112,8 @@ Variant TToolWindow::Get(std::string_view name) const {
   const TToolControl& c = Control(name);
   switch (c.Kind) {
     case TControlKind::ScrollBar:
-    case TControlKind::SpinEdit: return Variant(c.Position);
+    case TControlKind::SpinEdit:
+    case TControlKind::ColorGrid: return Variant(c.Position);
     case TControlKind::CheckBox: return Variant(c.Checked);
     case TControlKind::Edit:
     case TControlKind::Label: return Variant(c.Text);
@@ -119,7 +128,9 @@ Variant TToolWindow::Get(std::string_view name) const {
 
 void TToolWindow::Set(std::string_view name, const Variant& value) {
   TToolControl& c = Expect(
-      name, {TControlKind::ScrollBar, TControlKind::CheckBox, TControlKind::Edit, TControlKind::Tree, TControlKind::SpinEdit},
+      name,
+      {TControlKind::ScrollBar, TControlKind::CheckBox, TControlKind::Edit, TControlKind::Tree, TControlKind::SpinEdit,
+       TControlKind::ColorGrid},
       "set");
   if (!c.Enabled) throw Error(className_ + ": " + c.Name + " is disabled");
   bool changed = false;
@@ -130,7 +141,8 @@ void TToolWindow::Set(std::string_view name, const Variant& value) {
       c.Position = position;
       break;
     }
-    case TControlKind::SpinEdit: {
+    case TControlKind::SpinEdit:
+    case TControlKind::ColorGrid: {
       const int position = value.ToInt();
       if (position < c.Min || position > c.Max)
         throw Error(className_ + ": " + c.Name + " takes " + std::to_string(c.Min) + " .. " + std::to_string(c.Max));

@@ -23,7 +23,7 @@
 
 namespace kroma {
 
-enum class TControlKind { ScrollBar, CheckBox, Edit, Label, Tree, Button, Picture, MenuItem, SpinEdit };
+enum class TControlKind { ScrollBar, CheckBox, Edit, Label, Tree, Button, Picture, MenuItem, SpinEdit, ColorGrid };
 
 enum class TMousePhase { Down, Move, Up };
 
@@ -49,6 +49,7 @@ struct TToolControl {
   int Selected = -1;             // trees: the selected node, -1 for none
   TBitmap Picture;               // pictures
   TColor Color = clNone;         // a button's face colour; clNone for the usual
+  std::vector<TColor> Swatches;  // colour grids: the colours, Position the chosen one
 
   // Bars, boxes, edits and trees: after the value changed. Buttons and menu
   // items: the click. Pictures: mouse phases.
@@ -61,6 +62,8 @@ struct TToolControl {
 TToolControl ButtonControl(std::string name, std::string caption);
 // A scroll bar or spin edit with its caption, range and position.
 TToolControl RangeControl(TControlKind kind, std::string name, std::string caption, int min, int max, int position);
+// A grid of colours with the one at `chosen` chosen.
+TToolControl ColorGridControl(std::string name, std::string caption, std::vector<TColor> colors, int chosen);
 
 class TToolWindow {
  public:
@@ -86,13 +89,13 @@ class TToolWindow {
   const TToolControl& Control(std::string_view name) const;
 
   // ---- What the user does, and what a script asks ----
-  // A bar's or spin edit's position, a box's state, an edit's or label's
+  // A bar's, spin edit's or colour grid's position, a box's state, an edit's or label's
   // text, a button's caption, a tree's selected path ("Blur/Split Blur",
   // "" for none), a picture's size as "W x H".
   Variant Get(std::string_view control) const;
   // As the user: a bar moves to the value (clamped to its range), a spin
-  // edit takes it (a value outside its range is an Error, as the box
-  // refuses it), a box is ticked or cleared, an edit takes the text, a tree
+  // edit or colour grid takes it (a value outside its range is an Error,
+  // as the box refuses it), a box is ticked or cleared, an edit takes the text, a tree
   // node is picked by its path. The control's change handler runs when the
   // value changed, and for a tree always (a click on the selected node
   // runs it again).
