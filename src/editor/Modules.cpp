@@ -50,6 +50,8 @@ struct TEditorModules {
     RegisterExportWindowCommands(Commands);
     RegisterFrameCommands(Commands);
     RegisterBitFontsCommands(Commands);
+    RegisterUserFiltersCommands(Commands);
+    RegisterQuickBackdropsCommands(Commands);
     RegisterButtonMakerCommands(Commands);
     RegisterImageGadgetCommands(Commands);
     RegisterButtonGadgetCommands(Commands);
@@ -59,6 +61,8 @@ struct TEditorModules {
     RegisterExportWindows(Windows);
     RegisterBitFontsWindow(Windows);
     RegisterButtonMakerWindow(Windows);
+    RegisterUserFiltersWindow(Windows);
+    RegisterQuickBackdropsWindow(Windows);
   }
 };
 

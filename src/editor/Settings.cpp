@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "core/IniFile.h"
 
@@ -37,6 +38,33 @@ std::string SettingsFilePath(const TAppPaths& paths) {
   bool writable = paths.IsWritable ? paths.IsWritable(paths.AppFolder) : FolderWritable(paths.AppFolder);
   if (writable) return WithSlash(paths.AppFolder) + name;
   return WithSlash(paths.ConfigFolder.empty() ? UserConfigFolder() : paths.ConfigFolder) + name;
+}
+
+namespace {
+std::string ConfigFolderOf(const TAppPaths& paths) {
+  return WithSlash(paths.ConfigFolder.empty() ? UserConfigFolder() : paths.ConfigFolder);
+}
+
+bool AppFolderWritable(const TAppPaths& paths) {
+  return paths.IsWritable ? paths.IsWritable(paths.AppFolder) : FolderWritable(paths.AppFolder);
+}
+}  // namespace
+
+std::string DataFileToRead(const TAppPaths& paths, const std::string& name) {
+  // The copy the program writes when it has one, else the other (the
+  // shipped file of a read-only install).
+  const std::string app = WithSlash(paths.AppFolder) + name, config = ConfigFolderOf(paths) + name;
+  const std::string& written = AppFolderWritable(paths) ? app : config;
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(written, ec)) return written;
+  return &written == &app ? config : app;
+}
+
+std::string DataFileToWrite(const TAppPaths& paths, const std::string& name) {
+  if (AppFolderWritable(paths)) return WithSlash(paths.AppFolder) + name;
+  std::error_code ec;
+  std::filesystem::create_directories(ConfigFolderOf(paths), ec);
+  return ConfigFolderOf(paths) + name;
 }
 
 TWindowPlacement ReadWindowPlacement(const TIniFile& ini) {

@@ -25,6 +25,12 @@ std::string UserConfigFolder();
 // AppFolder/ExeName.ini when AppFolder is writable, else the same name in
 // the configuration folder.
 std::string SettingsFilePath(const TAppPaths& paths);
+// A data file the program rewrites (the preset lists): the configuration
+// folder's copy when there is one, else the program folder's.
+std::string DataFileToRead(const TAppPaths& paths, const std::string& name);
+// Where it is written: the program folder when it is writable, else the
+// configuration folder (made when missing).
+std::string DataFileToWrite(const TAppPaths& paths, const std::string& name);
 // `folder` with exactly one trailing '/'.
 std::string WithSlash(std::string folder);
 

@@ -13,7 +13,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QHeaderView>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -105,12 +107,27 @@ TToolWindowView::TToolWindowView(TToolWindow& model, std::function<void(const st
     // Any other window: its controls one below the other.
     auto* form = new QFormLayout;
     QMenuBar* menu = nullptr;
+    QHBoxLayout* bars = nullptr;  // vertical bars that follow each other stand side by side
     for (const auto& control : model.Controls()) {
       QWidget* w = widgets_[control->Name];
       if (control->Kind == TControlKind::MenuItem) {
         if (!menu) menu = new QMenuBar;
         continue;
       }
+      if (control->Kind == TControlKind::ScrollBar && !control->Horizontal) {
+        if (!bars) {
+          bars = new QHBoxLayout;
+          form->addRow(bars);
+        }
+        auto* column = new QVBoxLayout;
+        column->addWidget(new QLabel(Q(control->Caption)), 0, Qt::AlignHCenter);
+        w->setMinimumHeight(120);
+        column->addWidget(w, 1, Qt::AlignHCenter);
+        bars->addLayout(column);
+        continue;
+      }
+      bars = nullptr;
+      if (control->Kind == TControlKind::Tree && control->Nodes.size() > 8) w->setMinimumHeight(220);
       const bool labelled = control->Kind == TControlKind::ScrollBar || control->Kind == TControlKind::SpinEdit ||
                             control->Kind == TControlKind::ColorGrid;
       if (control->Kind == TControlKind::Picture) {
@@ -301,6 +318,31 @@ QWidget* TToolWindowView::MakeWidget(TToolControl& control) {
       widget = grid;
       break;
     }
+    case TControlKind::Grid: {
+      const int rows = control.Columns > 0 ? static_cast<int>(control.Cells.size()) / control.Columns : 0;
+      auto* table = new QTableWidget(rows, control.Columns);
+      table->horizontalHeader()->hide();
+      table->verticalHeader()->hide();
+      table->horizontalHeader()->setDefaultSectionSize(44);
+      table->verticalHeader()->setDefaultSectionSize(24);
+      table->setFixedSize(44 * control.Columns + 4, 24 * rows + 4);
+      connect(table, &QTableWidget::itemChanged, this, [this, name, table](QTableWidgetItem* item) {
+        if (updating_) return;
+        // The edited cell with the others: a cell the model refuses shows again as it was.
+        std::string text;
+        for (int r = 0; r < table->rowCount(); ++r)
+          for (int c = 0; c < table->columnCount(); ++c) {
+            const QTableWidgetItem* cell = table->item(r, c);
+            if (r || c) text += ',';
+            if (cell) text += cell->text().toStdString();
+          }
+        (void)item;
+        Guard([&] { model_.Set(name, Variant(text)); });
+        Show(model_.Control(name));
+      });
+      widget = table;
+      break;
+    }
     case TControlKind::SpinEdit: {
       // The box's range refuses values outside it as they are typed.
       auto* spin = new QSpinBox;
@@ -327,11 +369,32 @@ void TToolWindowView::Show(const TToolControl& c) {
       bar->setValue(c.Position);
       break;
     }
-    case TControlKind::CheckBox: static_cast<QCheckBox*>(widget)->setChecked(c.Checked); break;
+    case TControlKind::CheckBox: {
+      auto* box = static_cast<QCheckBox*>(widget);
+      box->setChecked(c.Checked);
+      box->setText(Q(c.Caption));
+      break;
+    }
     case TControlKind::Edit: static_cast<QLineEdit*>(widget)->setText(Q(c.Text)); break;
     case TControlKind::Label: static_cast<QLabel*>(widget)->setText(Q(c.Text)); break;
     case TControlKind::Tree: {
       auto* tree = static_cast<QTreeWidget*>(widget);
+      // A flat list whose nodes changed (a preset list) is filled again.
+      bool flat = true, same = true;
+      for (const TTreeNode& node : c.Nodes) flat = flat && node.Parent < 0;
+      if (flat) {
+        same = tree->topLevelItemCount() == static_cast<int>(c.Nodes.size());
+        for (int i = 0; same && i < tree->topLevelItemCount(); ++i)
+          same = tree->topLevelItem(i)->text(0) == Q(c.Nodes[static_cast<std::size_t>(i)].Caption);
+      }
+      if (!same) {
+        tree->clear();
+        for (std::size_t n = 0; n < c.Nodes.size(); ++n) {
+          auto* item = new QTreeWidgetItem(tree);
+          item->setText(0, Q(c.Nodes[n].Caption));
+          item->setData(0, Qt::UserRole, static_cast<int>(n));
+        }
+      }
       for (QTreeWidgetItemIterator it(tree); *it; ++it)
         if ((*it)->data(0, Qt::UserRole).toInt() == c.Selected) tree->setCurrentItem(*it);
       break;
@@ -359,6 +422,16 @@ void TToolWindowView::Show(const TToolControl& c) {
       break;
     }
     case TControlKind::MenuItem: break;
+    case TControlKind::Grid: {
+      auto* table = static_cast<QTableWidget*>(widget);
+      for (int i = 0; i < static_cast<int>(c.Cells.size()) && c.Columns > 0; ++i) {
+        const QString text = Q(c.Cells[static_cast<std::size_t>(i)]);
+        QTableWidgetItem* item = table->item(i / c.Columns, i % c.Columns);
+        if (!item) table->setItem(i / c.Columns, i % c.Columns, new QTableWidgetItem(text));
+        else if (item->text() != text) item->setText(text);
+      }
+      break;
+    }
     case TControlKind::ColorGrid: {
       const auto swatches = widget->findChildren<QToolButton*>();
       for (int i = 0; i < swatches.size(); ++i) swatches[i]->setChecked(i == c.Position);

@@ -268,8 +268,8 @@ void AddButtonMenu(TCommandTable& t) {
   for (const auto& [id, caption, style] : {std::tuple{"Silver1Click", "Silver", 1}, std::tuple{"Colored1Click", "Colored", 2},
                                            std::tuple{"Transparent2Click", "Transparent", 3}})
     t.Add({.Id = id, .Path = std::string("@butpop/Paint Style/") + caption,
-           .Run = [style](TKromaF& f) { f.FButtonPaintStyle = style; },
-           .Checked = [style](const TKromaF& f) { return f.FButtonPaintStyle == style; }});
+           .Run = [s = style](TKromaF& f) { f.FButtonPaintStyle = s; },
+           .Checked = [s = style](const TKromaF& f) { return f.FButtonPaintStyle == s; }});
   t.Add({.Id = "GadBtnSaveClick", .Path = "@butpop/Paint Style/PaintSave",
          .Run = [](TKromaF& f) { f.FButtonSave = !f.FButtonSave; },
          .Checked = [](const TKromaF& f) { return f.FButtonSave; }, .SeparatorBefore = true});

@@ -20,6 +20,7 @@ const char* KindName(TControlKind kind) {
     case TControlKind::MenuItem: return "menu item";
     case TControlKind::SpinEdit: return "spin edit";
     case TControlKind::ColorGrid: return "colour grid";
+    case TControlKind::Grid: return "grid";
   }
   return "control";
 }
@@ -51,6 +52,8 @@ TToolControl ColorGridControl(std::string name, std::string caption, std::vector
   c.Swatches = std::move(colors);
   return c;
 }
+
+void TToolWindow::ShowAgain(std::string_view control) { Notify(Control(control).Name); }
 
 TToolWindow::TToolWindow(std::string className, std::string caption)
     : className_(std::move(className)), caption_(std::move(caption)) {}
@@ -122,6 +125,14 @@ Variant TToolWindow::Get(std::string_view name) const {
     case TControlKind::MenuItem: return Variant(c.Caption);
     case TControlKind::Picture:
       return Variant(std::to_string(c.Picture.Width()) + " x " + std::to_string(c.Picture.Height()));
+    case TControlKind::Grid: {
+      std::string text;
+      for (std::size_t i = 0; i < c.Cells.size(); ++i) {
+        if (i) text += ',';
+        text += c.Cells[i];
+      }
+      return Variant(text);
+    }
   }
   return {};
 }
@@ -130,7 +141,7 @@ void TToolWindow::Set(std::string_view name, const Variant& value) {
   TToolControl& c = Expect(
       name,
       {TControlKind::ScrollBar, TControlKind::CheckBox, TControlKind::Edit, TControlKind::Tree, TControlKind::SpinEdit,
-       TControlKind::ColorGrid},
+       TControlKind::ColorGrid, TControlKind::Grid},
       "set");
   if (!c.Enabled) throw Error(className_ + ": " + c.Name + " is disabled");
   bool changed = false;
@@ -160,6 +171,21 @@ void TToolWindow::Set(std::string_view name, const Variant& value) {
       std::string text = value.ToString();
       changed = text != c.Text;
       c.Text = std::move(text);
+      break;
+    }
+    case TControlKind::Grid: {
+      std::vector<std::string> cells;
+      const std::string text = value.ToString();
+      for (std::size_t from = 0;;) {
+        const std::size_t comma = text.find(',', from);
+        cells.push_back(text.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+        if (comma == std::string::npos) break;
+        from = comma + 1;
+      }
+      if (cells.size() != c.Cells.size())
+        throw Error(className_ + ": " + c.Name + " takes " + std::to_string(c.Cells.size()) + " cells");
+      changed = cells != c.Cells;
+      c.Cells = std::move(cells);
       break;
     }
     case TControlKind::Tree: {

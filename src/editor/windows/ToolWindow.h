@@ -23,7 +23,7 @@
 
 namespace kroma {
 
-enum class TControlKind { ScrollBar, CheckBox, Edit, Label, Tree, Button, Picture, MenuItem, SpinEdit, ColorGrid };
+enum class TControlKind { ScrollBar, CheckBox, Edit, Label, Tree, Button, Picture, MenuItem, SpinEdit, ColorGrid, Grid };
 
 enum class TMousePhase { Down, Move, Up };
 
@@ -50,6 +50,8 @@ struct TToolControl {
   TBitmap Picture;               // pictures
   TColor Color = clNone;         // a button's face colour; clNone for the usual
   std::vector<TColor> Swatches;  // colour grids: the colours, Position the chosen one
+  std::vector<std::string> Cells;  // text grids: the cells row by row, Columns to a row
+  int Columns = 0;
 
   // Bars, boxes, edits and trees: after the value changed. Buttons and menu
   // items: the click. Pictures: mouse phases.
@@ -89,13 +91,15 @@ class TToolWindow {
   const TToolControl& Control(std::string_view name) const;
 
   // ---- What the user does, and what a script asks ----
-  // A bar's, spin edit's or colour grid's position, a box's state, an edit's or label's
+  // A bar's, spin edit's or colour grid's position, a text grid's cells
+  // joined by commas, a box's state, an edit's or label's
   // text, a button's caption, a tree's selected path ("Blur/Split Blur",
   // "" for none), a picture's size as "W x H".
   Variant Get(std::string_view control) const;
   // As the user: a bar moves to the value (clamped to its range), a spin
   // edit or colour grid takes it (a value outside its range is an Error,
-  // as the box refuses it), a box is ticked or cleared, an edit takes the text, a tree
+  // as the box refuses it), a text grid takes its cells joined by commas
+  // (another count is an Error), a box is ticked or cleared, an edit takes the text, a tree
   // node is picked by its path. The control's change handler runs when the
   // value changed, and for a tree always (a click on the selected node
   // runs it again).
@@ -113,6 +117,9 @@ class TToolWindow {
   void SetPicture(std::string_view picture, TBitmap bitmap);
   void SetEnabled(std::string_view control, bool enabled);
   void SetColor(std::string_view button, TColor color);
+  // The window's code changed the control's fields itself (a tree's nodes,
+  // a grid's cells): the view shows it again.
+  void ShowAgain(std::string_view control);
   // A tree node's path from the top ("Blur/Split Blur"), and back (-1).
   std::string NodePath(const TToolControl& tree, int node) const;
   int FindNode(const TToolControl& tree, std::string_view path) const;
