@@ -19,6 +19,9 @@ class IBackgroundWork {
   virtual void Wait() = 0;
   // Whether a job is waiting or running.
   virtual bool Busy() const = 0;
+  // From a job's work: `call` runs on the editor's thread soon (at once
+  // when jobs run at once). It must not outlive what it touches.
+  virtual void Report(std::function<void()> call) = 0;
 };
 
 // Runs each job at once, on the calling thread.
@@ -35,6 +38,7 @@ class TImmediateWork : public IBackgroundWork {
   }
   void Wait() override {}
   bool Busy() const override { return false; }
+  void Report(std::function<void()> call) override { call(); }
 };
 
 }  // namespace kroma

@@ -52,6 +52,9 @@ struct TEditorModules {
     RegisterBitFontsCommands(Commands);
     RegisterUserFiltersCommands(Commands);
     RegisterQuickBackdropsCommands(Commands);
+    RegisterColorPlanesCommands(Commands);
+    RegisterTextureCommands(Commands);
+    RegisterGifOptimizerCommands(Commands);
     RegisterButtonMakerCommands(Commands);
     RegisterImageGadgetCommands(Commands);
     RegisterButtonGadgetCommands(Commands);
@@ -63,6 +66,9 @@ struct TEditorModules {
     RegisterButtonMakerWindow(Windows);
     RegisterUserFiltersWindow(Windows);
     RegisterQuickBackdropsWindow(Windows);
+    RegisterColorPlanesWindow(Windows);
+    RegisterTextureWindow(Windows);
+    RegisterGifOptimizerWindow(Windows);
   }
 };
 

@@ -87,12 +87,33 @@ class TNearestEntryMap {
 // Maps every pixel; with a diffusion kernel, rows alternate left to right
 // and right to left and each channel carries the error of the pixels
 // already mapped.
+// Tells the percentage of rows done after row y, and stops when asked.
+class TRowProgress {
+ public:
+  TRowProgress(const TReductionProgress* progress, int rows) : progress_(progress), rows_(rows) {}
+  void RowDone(int y) {
+    if (!progress_) return;
+    if (progress_->Cancel && progress_->Cancel->load()) throw Error("Colour reduction cancelled");
+    const int percent = static_cast<int>((std::int64_t{y} + 1) * 100 / rows_);
+    if (percent != last_ && progress_->Report) progress_->Report(percent);
+    last_ = percent;
+  }
+
+ private:
+  const TReductionProgress* progress_;
+  int rows_;
+  int last_ = -1;
+};
+
 template <class TMap>
-void MapPixels(const TBitmap& source, TBitmap& out, TMap& map, const std::vector<TColor>& palette, TGifDither dither) {
+void MapPixels(const TBitmap& source, TBitmap& out, TMap& map, const std::vector<TColor>& palette, TGifDither dither,
+               const TReductionProgress* progress) {
   const int w = source.Width(), h = source.Height();
+  TRowProgress rows(progress, h);
   const TDiffusionKernel kernel = DiffusionKernel(dither);
   if (kernel.taps.empty()) {
     for (int y = 0; y < h; ++y) {
+      rows.RowDone(y);
       const std::uint8_t* s = source.ScanLine(y);
       std::uint8_t* d = out.ScanLine(y);
       for (int x = 0; x < w; ++x, s += 3) d[x] = map.Index(s[2], s[1], s[0]);
@@ -111,6 +132,7 @@ void MapPixels(const TBitmap& source, TBitmap& out, TMap& map, const std::vector
   auto errorRow = [&](int y) { return errors.data() + rowCells * static_cast<std::size_t>(y % kernel.rows); };
   const int divisor = kernel.divisor, half = divisor / 2;
   for (int y = 0; y < h; ++y) {
+    rows.RowDone(y);
     const bool forward = (y % 2) == 0;
     const int step = forward ? 1 : -1;
     const std::uint8_t* s = source.ScanLine(y);
@@ -213,7 +235,7 @@ std::vector<TColor> FixedGifPalette(TGifPaletteMode mode) {
   }
 }
 
-TBitmap ReduceColors(const TBitmap& picture, const TGifReduction& how) {
+TBitmap ReduceColors(const TBitmap& picture, const TGifReduction& how, const TReductionProgress* progress) {
   if (how.reductionBits < 3 || how.reductionBits > 8)
     throw Error("The optimised GIF palette takes 3 to 8 bits, not " + std::to_string(how.reductionBits));
   const TBitmap converted = picture.PixelFormat() == pf24bit ? TBitmap() : To24Bit(picture);
@@ -234,22 +256,22 @@ TBitmap ReduceColors(const TBitmap& picture, const TGifReduction& how) {
   switch (how.palette) {
     case TGifPaletteMode::Netscape: {
       TNetscapeMap map;
-      MapPixels(source, out, map, palette, how.dither);
+      MapPixels(source, out, map, palette, how.dither, progress);
       break;
     }
     case TGifPaletteMode::Monochrome: {
       TMonochromeMap map;
-      MapPixels(source, out, map, palette, how.dither);
+      MapPixels(source, out, map, palette, how.dither, progress);
       break;
     }
     case TGifPaletteMode::GrayScale: {
       TGrayMap map;
-      MapPixels(source, out, map, palette, how.dither);
+      MapPixels(source, out, map, palette, how.dither, progress);
       break;
     }
     default: {
       auto map = std::make_unique<TNearestEntryMap>(palette);
-      MapPixels(source, out, *map, palette, how.dither);
+      MapPixels(source, out, *map, palette, how.dither, progress);
       break;
     }
   }

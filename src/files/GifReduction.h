@@ -3,6 +3,8 @@
 // colours: one palette mode and one dithering method, chosen program-wide.
 // The GIF saves and split-save pieces use the current settings; the GIF
 // Optimizer window changes them for the rest of the run.
+#include <atomic>
+#include <functional>
 #include <vector>
 
 #include "core/Types.h"
@@ -46,10 +48,19 @@ TGifReduction GifReductionSettings();
 // Throws Error (and keeps the old settings) for reduction bits outside 3 .. 8.
 void SetGifReductionSettings(const TGifReduction& settings);
 
+// How far a reduction has come, and a way to stop it.
+struct TReductionProgress {
+  // Called with the percentage of rows mapped whenever it changes.
+  std::function<void(int percent)> Report;
+  // Once set, the reduction stops with Error "Colour reduction cancelled".
+  const std::atomic<bool>* Cancel = nullptr;
+};
+
 // Reduces a picture of any pixel format to an 8-bit palette image, whatever
 // its format (a palette picture is reduced like any other).
 // TGifPaletteMode::None throws Error when it has more than 256 colours.
-TBitmap ReduceColors(const TBitmap& picture, const TGifReduction& settings);
+TBitmap ReduceColors(const TBitmap& picture, const TGifReduction& settings,
+                     const TReductionProgress* progress = nullptr);
 
 // The frame a GIF save writes: palette pictures (1, 4, 8 bits) are taken
 // over as they are, others go through ReduceColors.

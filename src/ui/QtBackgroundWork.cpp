@@ -60,6 +60,10 @@ void TQtBackgroundWork::Loop() {
   }
 }
 
+void TQtBackgroundWork::Report(std::function<void()> call) {
+  QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+}
+
 void TQtBackgroundWork::Deliver() {
   std::deque<TFinished> ready;
   {

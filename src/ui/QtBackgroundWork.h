@@ -23,6 +23,7 @@ class TQtBackgroundWork : public QObject, public IBackgroundWork {
   void Post(std::function<void()> work, std::function<void(std::exception_ptr)> done) override;
   void Wait() override;
   bool Busy() const override;
+  void Report(std::function<void()> call) override;
   // Called on the window's thread when work starts and when all is done.
   std::function<void(bool busy)> BusyChanged;
   // Stops the worker and drops what waits; done runs no more.
