@@ -148,8 +148,11 @@ TToolWindowView::TToolWindowView(TToolWindow& model, std::function<void(const st
         }
       root->setMenuBar(menu);
     }
-    if (model.Controls().size() > 16) {
-      // Many controls: the pictures beside a scrolling column of the rest.
+    int pictureCount = 0;
+    for (const auto& control : model.Controls()) pictureCount += control->Kind == TControlKind::Picture;
+    if (model.Controls().size() > 16 || pictureCount >= 2) {
+      // Many controls, or pictures to compare: the pictures beside a
+      // scrolling column of the rest.
       auto* side = new QHBoxLayout;
       auto* pictures = new QVBoxLayout;
       for (int row = form->rowCount() - 1; row >= 0; --row) {
