@@ -55,6 +55,7 @@ struct TEditorModules {
     RegisterColorPlanesCommands(Commands);
     RegisterTextureCommands(Commands);
     RegisterGifOptimizerCommands(Commands);
+    RegisterBumpEditorCommands(Commands);
     RegisterButtonMakerCommands(Commands);
     RegisterImageGadgetCommands(Commands);
     RegisterButtonGadgetCommands(Commands);
@@ -69,6 +70,7 @@ struct TEditorModules {
     RegisterColorPlanesWindow(Windows);
     RegisterTextureWindow(Windows);
     RegisterGifOptimizerWindow(Windows);
+    RegisterBumpEditorWindow(Windows);
   }
 };
 

@@ -37,6 +37,8 @@ void RegisterTextureWindow(TToolWindowClasses& classes);
 void RegisterTextureCommands(TCommandTable& commands);
 void RegisterGifOptimizerWindow(TToolWindowClasses& classes);
 void RegisterGifOptimizerCommands(TCommandTable& commands);
+void RegisterBumpEditorWindow(TToolWindowClasses& classes);
+void RegisterBumpEditorCommands(TCommandTable& commands);
 void RegisterExportWindowCommands(TCommandTable& commands);
 void RegisterImageSizeCommands(TCommandTable& commands);
 void RegisterToolCommands(TCommandTable& commands);

@@ -1,5 +1,6 @@
 #include "ui/ToolWindowView.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFormLayout>
@@ -7,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -141,10 +143,24 @@ TToolWindowView::TToolWindowView(TToolWindow& model, std::function<void(const st
       form->addRow(labelled ? Q(control->Caption) : QString(), w);
     }
     if (menu) {
+      // "File/Open..." is the item "Open..." of the menu "File".
+      std::map<std::string, QMenu*> menus;
       for (const auto& control : model.Controls())
         if (control->Kind == TControlKind::MenuItem) {
           const std::string name = control->Name;
-          menu->addAction(Q(control->Caption), [this, name] { Guard([&] { model_.Click(name); }); });
+          const std::size_t slash = control->Caption.find('/');
+          QAction* action = nullptr;
+          if (slash == std::string::npos) {
+            action = menu->addAction(Q(control->Caption));
+          } else {
+            QMenu*& sub = menus[control->Caption.substr(0, slash)];
+            if (!sub) sub = menu->addMenu(Q(control->Caption.substr(0, slash)));
+            action = sub->addAction(Q(control->Caption.substr(slash + 1)));
+          }
+          action->setCheckable(control->Checked);
+          action->setChecked(control->Checked);
+          connect(action, &QAction::triggered, this, [this, name] { Guard([&] { model_.Click(name); }); });
+          menuActions_[name] = action;
         }
       root->setMenuBar(menu);
     }
@@ -163,6 +179,10 @@ TToolWindowView::TToolWindowView(TToolWindow& model, std::function<void(const st
           pictures->insertWidget(0, picture, 1);
         }
       }
+      // The first picture is the window's main one: it takes most of the height.
+      if (pictures->count() > 1) pictures->setStretch(0, 3);
+      for (int i = 1; i < pictures->count(); ++i)
+        if (QWidget* other = pictures->itemAt(i)->widget()) other->setMinimumHeight(60);
       side->addLayout(pictures, 1);
       auto* column = new QWidget;
       column->setLayout(form);
@@ -409,6 +429,9 @@ void TToolWindowView::Show(const TToolControl& c) {
         const TColor rgb = ColorToRGB(c.Color);
         QPalette palette = button->palette();
         palette.setColor(QPalette::Button, QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)));
+        // Dark faces take light text.
+        const int light = GetRValue(rgb) * 3 + GetGValue(rgb) * 6 + GetBValue(rgb);
+        palette.setColor(QPalette::ButtonText, light < 1280 ? Qt::white : Qt::black);
         button->setPalette(palette);
         button->setAutoFillBackground(true);
       }
@@ -424,7 +447,13 @@ void TToolWindowView::Show(const TToolControl& c) {
       label->adjustSize();
       break;
     }
-    case TControlKind::MenuItem: break;
+    case TControlKind::MenuItem:
+      if (QAction* action = menuActions_.count(c.Name) ? menuActions_[c.Name] : nullptr) {
+        action->setCheckable(action->isCheckable() || c.Checked);
+        action->setChecked(c.Checked);
+        action->setEnabled(c.Enabled);
+      }
+      break;
     case TControlKind::Grid: {
       auto* table = static_cast<QTableWidget*>(widget);
       for (int i = 0; i < static_cast<int>(c.Cells.size()) && c.Columns > 0; ++i) {

@@ -41,6 +41,7 @@ class TToolWindowView : public QWidget {
   TToolWindow& model_;
   std::function<void(const std::exception&)> onError_;
   std::map<std::string, QWidget*> widgets_;
+  std::map<std::string, class QAction*> menuActions_;  // menu items by control name
   QLabel* busy_ = nullptr;
   bool updating_ = false;  // widgets being set from the model: their signals are not the user's
   bool placed_ = false;
