@@ -56,6 +56,7 @@ struct TEditorModules {
     RegisterTextureCommands(Commands);
     RegisterGifOptimizerCommands(Commands);
     RegisterBumpEditorCommands(Commands);
+    RegisterArtistCommands(Commands);
     RegisterButtonMakerCommands(Commands);
     RegisterImageGadgetCommands(Commands);
     RegisterButtonGadgetCommands(Commands);
@@ -71,6 +72,7 @@ struct TEditorModules {
     RegisterTextureWindow(Windows);
     RegisterGifOptimizerWindow(Windows);
     RegisterBumpEditorWindow(Windows);
+    RegisterArtistWindow(Windows);
   }
 };
 

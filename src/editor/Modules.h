@@ -39,6 +39,8 @@ void RegisterGifOptimizerWindow(TToolWindowClasses& classes);
 void RegisterGifOptimizerCommands(TCommandTable& commands);
 void RegisterBumpEditorWindow(TToolWindowClasses& classes);
 void RegisterBumpEditorCommands(TCommandTable& commands);
+void RegisterArtistWindow(TToolWindowClasses& classes);
+void RegisterArtistCommands(TCommandTable& commands);
 void RegisterExportWindowCommands(TCommandTable& commands);
 void RegisterImageSizeCommands(TCommandTable& commands);
 void RegisterToolCommands(TCommandTable& commands);

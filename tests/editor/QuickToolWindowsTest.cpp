@@ -156,5 +156,27 @@ TEST_F(QuickToolWindowsTest, ColourPlanesUseThePlaneShown) {
   EXPECT_EQ(Image().GetPixel(7, 3), RGB(v, v, v));
 }
 
+TEST_F(QuickToolWindowsTest, ArtistShowsAndUses) {
+  RunCommand(F(), "QuickArtist1Click");
+  TToolWindow& w = F().Windows().Get("TKromaArtistF");
+  // x from 5 to 5: every column holds the same values.
+  w.Set("xminbar", Variant(5));
+  w.Set("xmaxbar", Variant(5));
+  w.Click("tbLine");
+  w.Click("tbFlat");
+  w.Click("button1");
+  const TBitmap& shown = w.Picture("Pcolor1");
+  for (int x = 2; x < 254; x += 50) EXPECT_EQ(shown.GetPixel(x, 200), shown.GetPixel(128, 200)) << x;
+  // Minimum above maximum samples the same rectangle.
+  w.Set("yminbar", Variant(10));
+  w.Set("ymaxbar", Variant(-10));
+  w.Click("button1");
+  w.Set("widthbar", Variant(300));
+  w.Set("heightbar", Variant(200));
+  w.Click("btnUse");
+  EXPECT_EQ(std::tuple(Image().Width(), Image().Height()), std::tuple(300, 200));
+  EXPECT_TRUE(SamePixels(Image(), w.Picture("Pcolor1")));
+}
+
 }  // namespace
 }  // namespace kroma::test
