@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <set>
 
 #include "FilesTestSupport.h"
@@ -177,6 +179,30 @@ TEST(GifReduction, PaletteFramesAreTakenOver) {
   EXPECT_EQ(frame.PixelFormat(), pf4bit);
   EXPECT_EQ(frame.Palette(), indexed.Palette());
   EXPECT_TRUE(test::SamePixels(frame, indexed));
+}
+
+TEST(GifReduction, ReportsRowsAndStopsWhenCancelled) {
+  TBitmap picture(10, 250);
+  for (int y = 0; y < 250; ++y) picture.SetPixel(3, y, RGB(y, 255 - y, 7));
+  for (TGifDither dither : {TGifDither::NearestColor, TGifDither::FloydSteinberg}) {
+    std::vector<int> seen;
+    TReductionProgress progress;
+    progress.Report = [&](int percent) { seen.push_back(percent); };
+    const TGifReduction settings{.palette = TGifPaletteMode::Netscape, .dither = dither};
+    const TBitmap plain = ReduceColors(picture, settings);
+    const TBitmap reported = ReduceColors(picture, settings, &progress);
+    EXPECT_TRUE(test::SamePixels(plain, reported));
+    ASSERT_EQ(seen.size(), 101u);  // each percentage once, in order
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_EQ(seen.front(), 0);
+    EXPECT_EQ(seen.back(), 100);
+    std::atomic<bool> cancel{false};
+    progress.Cancel = &cancel;
+    progress.Report = [&](int percent) {
+      if (percent == 40) cancel = true;
+    };
+    EXPECT_THROW(ReduceColors(picture, settings, &progress), Error);
+  }
 }
 
 }  // namespace
