@@ -12,6 +12,7 @@ namespace kroma {
 
 class TBitmap;
 class IBackgroundWork;
+class IPrinter;
 
 class IDesktop {
  public:
@@ -31,6 +32,8 @@ class IDesktop {
   virtual bool GrabScreen(TBitmap& screen) = 0;
   // Where tool windows render their previews (editor/BackgroundWork.h).
   virtual IBackgroundWork& Background() = 0;
+  // The printer, or null when there is none.
+  virtual IPrinter* Printer() { return nullptr; }
 };
 
 }  // namespace kroma

@@ -57,6 +57,7 @@ struct TEditorModules {
     RegisterGifOptimizerCommands(Commands);
     RegisterBumpEditorCommands(Commands);
     RegisterArtistCommands(Commands);
+    RegisterPrintPreviewCommands(Commands);
     RegisterButtonMakerCommands(Commands);
     RegisterImageGadgetCommands(Commands);
     RegisterButtonGadgetCommands(Commands);
@@ -73,6 +74,7 @@ struct TEditorModules {
     RegisterGifOptimizerWindow(Windows);
     RegisterBumpEditorWindow(Windows);
     RegisterArtistWindow(Windows);
+    RegisterPrintPreviewWindow(Windows);
   }
 };
 

@@ -41,6 +41,8 @@ void RegisterBumpEditorWindow(TToolWindowClasses& classes);
 void RegisterBumpEditorCommands(TCommandTable& commands);
 void RegisterArtistWindow(TToolWindowClasses& classes);
 void RegisterArtistCommands(TCommandTable& commands);
+void RegisterPrintPreviewWindow(TToolWindowClasses& classes);
+void RegisterPrintPreviewCommands(TCommandTable& commands);
 void RegisterExportWindowCommands(TCommandTable& commands);
 void RegisterImageSizeCommands(TCommandTable& commands);
 void RegisterToolCommands(TCommandTable& commands);

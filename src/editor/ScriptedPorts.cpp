@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Canvas.h"
+#include "core/Error.h"
 #include "core/ColorText.h"
 #include "core/IniFile.h"
 
@@ -127,6 +128,16 @@ bool TManualDesktop::GrabScreen(TBitmap& screen) {
 }
 
 void TManualDesktop::SetScreen(const TBitmap& screen) { screen_ = std::make_unique<TBitmap>(screen); }
+
+TRecordingPrinter& TManualDesktop::UsePrinter() {
+  if (!printer_) printer_ = std::make_unique<TRecordingPrinter>();
+  return *printer_;
+}
+
+void TRecordingPrinter::Print(const TBitmap& picture, const TRect& target) {
+  if (Fail) throw Error("The printer stopped the job");
+  Jobs.push_back({picture.Width(), picture.Height(), target});
+}
 
 void TRecordingView::SetStatusText(int panel, const std::string& text) {
   if (panel >= 0 && panel < static_cast<int>(Status.size())) Status[static_cast<std::size_t>(panel)] = text;

@@ -12,6 +12,7 @@
 #include "core/Bitmap.h"
 #include "editor/BackgroundWork.h"
 #include "editor/Desktop.h"
+#include "editor/Printer.h"
 #include "editor/EditorView.h"
 #include "editor/Prompts.h"
 
@@ -59,6 +60,21 @@ class TScriptedPrompts : public IPrompts {
   std::vector<Record> log_;
 };
 
+// A printer that keeps its jobs: the picture's size and its target.
+class TRecordingPrinter : public IPrinter {
+ public:
+  struct TJob {
+    int Width, Height;
+    TRect Target;
+  };
+  TPoint Page{2480, 3508};  // A4 at 300 dots per inch
+  std::vector<TJob> Jobs;
+  bool Fail = false;  // the next jobs fail
+  TPoint PageSize() override { return Page; }
+  void Print(const TBitmap& picture, const TRect& target) override;
+  bool Setup() override { return true; }
+};
+
 // A desktop whose timer ticks only when told, whose clock moves only when
 // told, and whose clipboard is a bitmap in memory.
 class TManualDesktop : public IDesktop {
@@ -90,10 +106,14 @@ class TManualDesktop : public IDesktop {
   const std::vector<TPoint>& Warps() const { return warps_; }
   // The bitmap GrabScreen returns; none set: GrabScreen gives false.
   void SetScreen(const TBitmap& screen);
+  // No printer until one is asked for.
+  IPrinter* Printer() override { return printer_.get(); }
+  TRecordingPrinter& UsePrinter();
 
  private:
   std::unique_ptr<TBitmap> clipboard_;
   std::unique_ptr<TBitmap> screen_;
+  std::unique_ptr<TRecordingPrinter> printer_;
   bool timerRunning_ = false;
   int timerInterval_ = 0;
   std::function<void()> onTick_;

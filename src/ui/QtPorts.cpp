@@ -1,5 +1,7 @@
 #include "ui/QtPorts.h"
 
+#include <QPrinterInfo>
+
 #include <QClipboard>
 #include <QColorDialog>
 #include <QCursor>
@@ -11,10 +13,12 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QStringList>
 
 #include "core/Bitmap.h"
+#include "ui/QtPrinter.h"
 #include "core/Canvas.h"
 #include "editor/KromaF.h"
 #include "ui/ImageConvert.h"
@@ -117,6 +121,13 @@ bool TQtPrompts::ChooseFont(TFont& font) {
 TQtDesktop::TQtDesktop(std::function<QPoint(TPoint)> toScreen, std::function<void(const std::exception&)> onError)
     : toScreen_(std::move(toScreen)), background_(std::move(onError)) {
   clock_.start();
+}
+
+TQtDesktop::~TQtDesktop() = default;
+
+IPrinter* TQtDesktop::Printer() {
+  if (!printer_ && !QPrinterInfo::availablePrinters().isEmpty()) printer_ = std::make_unique<TQtPrinter>(nullptr);
+  return printer_.get();
 }
 
 bool TQtDesktop::GetClipboardImage(TBitmap& image) {

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include "editor/Desktop.h"
 #include "editor/Prompts.h"
@@ -13,6 +14,8 @@
 class QWidget;
 
 namespace kroma {
+
+class TQtPrinter;
 
 class TQtPrompts : public IPrompts {
  public:
@@ -35,6 +38,7 @@ class TQtDesktop : public IDesktop {
   // `toScreen` maps an image point to a global screen position; `onError`
   // shows the errors of background work.
   TQtDesktop(std::function<QPoint(TPoint)> toScreen, std::function<void(const std::exception&)> onError);
+  ~TQtDesktop() override;
   bool GetClipboardImage(TBitmap& image) override;
   void SetClipboardImage(const TBitmap& image) override;
   void StartTimer(int intervalMs, std::function<void()> onTick) override;
@@ -43,9 +47,12 @@ class TQtDesktop : public IDesktop {
   void WarpCursor(TPoint imagePoint) override;
   bool GrabScreen(TBitmap& screen) override;
   TQtBackgroundWork& Background() override { return background_; }
+  // The system's default printer; none when the system has no printer.
+  IPrinter* Printer() override;
 
  private:
   std::function<QPoint(TPoint)> toScreen_;
+  std::unique_ptr<TQtPrinter> printer_;
   TQtBackgroundWork background_;
   QTimer timer_;
   QMetaObject::Connection tick_;
