@@ -2,6 +2,7 @@
 // IEditorView: how the editor tells its window what to show. The editor
 // never opens a window; the window (or a recording stand-in) follows
 // these calls.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ class IEditorView {
   // changed: show them as the editor now holds them. Called at the end of
   // every entry point; views without them ignore it.
   virtual void SyncOverlays() {}
+  // Runs `grab` with the program's windows out of the way (a screen
+  // capture must not show them), then puts them back as they were.
+  virtual void HideWhile(const std::function<void()>& grab) { grab(); }
 };
 
 }  // namespace kroma

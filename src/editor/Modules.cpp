@@ -58,6 +58,7 @@ struct TEditorModules {
     RegisterBumpEditorCommands(Commands);
     RegisterArtistCommands(Commands);
     RegisterPrintPreviewCommands(Commands);
+    RegisterScreenCaptureCommands(Commands);
     RegisterButtonMakerCommands(Commands);
     RegisterImageGadgetCommands(Commands);
     RegisterButtonGadgetCommands(Commands);

@@ -43,6 +43,7 @@ void RegisterArtistWindow(TToolWindowClasses& classes);
 void RegisterArtistCommands(TCommandTable& commands);
 void RegisterPrintPreviewWindow(TToolWindowClasses& classes);
 void RegisterPrintPreviewCommands(TCommandTable& commands);
+void RegisterScreenCaptureCommands(TCommandTable& commands);
 void RegisterExportWindowCommands(TCommandTable& commands);
 void RegisterImageSizeCommands(TCommandTable& commands);
 void RegisterToolCommands(TCommandTable& commands);

@@ -10,6 +10,7 @@
 namespace kroma {
 
 struct TFont;
+class TBitmap;
 
 struct TFileFilter {
   std::string Name;      // "Bitmaps"
@@ -46,6 +47,14 @@ class IPrompts {
   // Colour and font dialogs starting from the given value; false when cancelled.
   virtual bool ChooseColor(TColor& color) = 0;
   virtual bool ChooseFont(TFont& font) = 0;
+  // A rectangle the user drags on a still picture of the screen shown
+  // whole (Escape cancels): false when cancelled; `area` in the picture's
+  // pixels, right and bottom exclusive.
+  virtual bool ChooseScreenArea(const TBitmap& screen, TRect& area) {
+    (void)screen;
+    (void)area;
+    return false;
+  }
 };
 
 }  // namespace kroma

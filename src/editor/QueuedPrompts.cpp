@@ -75,6 +75,14 @@ bool TQueuedPrompts::ChooseColor(TColor& color) {
   return reader.ChooseColor(color);
 }
 
+bool TQueuedPrompts::ChooseScreenArea(const TBitmap& screen, TRect& area) {
+  std::string answer;
+  if (!Next(answer)) return inner_.ChooseScreenArea(screen, area);
+  TScriptedPrompts reader;
+  reader.Answer(answer);
+  return reader.ChooseScreenArea(screen, area);
+}
+
 bool TQueuedPrompts::ChooseFont(TFont& font) {
   std::string answer;
   if (!Next(answer)) return inner_.ChooseFont(font);

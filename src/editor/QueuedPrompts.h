@@ -36,6 +36,7 @@ class TQueuedPrompts : public IPrompts {
   bool ChooseSaveFile(const TFileChoice& choice, std::string& path) override;
   bool ChooseColor(TColor& color) override;
   bool ChooseFont(TFont& font) override;
+  bool ChooseScreenArea(const TBitmap& screen, TRect& area) override;
 
  private:
   bool Next(std::string& answer);

@@ -6,6 +6,7 @@
 #include "core/Error.h"
 #include "core/ColorText.h"
 #include "core/IniFile.h"
+#include "core/IntList.h"
 
 namespace kroma {
 namespace {
@@ -71,6 +72,16 @@ bool TScriptedPrompts::ChooseColor(TColor& color) {
   std::optional<std::string> a = Next();
   log_.push_back({"color", "", "", "", a.value_or("")});
   return a && ParseHashColor(*a, color);
+}
+
+bool TScriptedPrompts::ChooseScreenArea(const TBitmap& screen, TRect& area) {
+  std::optional<std::string> a = Next();
+  log_.push_back({"area", "", "", std::to_string(screen.Width()) + " x " + std::to_string(screen.Height()), a.value_or("")});
+  if (!a) return false;
+  const auto v = ParseIntList(*a, 4);
+  if (!v || v->size() != 4) return false;
+  area = {(*v)[0], (*v)[1], (*v)[2], (*v)[3]};
+  return true;
 }
 
 bool TScriptedPrompts::ChooseFont(TFont& font) {

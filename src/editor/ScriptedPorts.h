@@ -53,6 +53,8 @@ class TScriptedPrompts : public IPrompts {
   bool ChooseSaveFile(const TFileChoice& choice, std::string& path) override;
   bool ChooseColor(TColor& color) override;
   bool ChooseFont(TFont& font) override;
+  // "left,top,right,bottom".
+  bool ChooseScreenArea(const TBitmap& screen, TRect& area) override;
 
  private:
   std::optional<std::string> Next();

@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QIcon>
 #include <QPixmap>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -549,6 +551,27 @@ void TMainWindow::StackGadgets() {
   for (std::size_t i : byZ) gadgets_[i]->raise();
   for (QWidget* overlay : std::initializer_list<QWidget*>{float_, frame_, bof_, eof_})
     if (overlay) overlay->raise();
+}
+
+void TMainWindow::HideWhile(const std::function<void()>& grab) {
+  // Every window of ours leaves the screen, the desktop repaints what they
+  // covered, the grab is taken, and they come back as they were.
+  std::vector<QWidget*> shown;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && !w->isHidden()) shown.push_back(w);
+  const bool maximized = isMaximized();
+  const QRect placed = geometry();
+  for (QWidget* w : shown) w->hide();
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  grab();
+  for (QWidget* w : shown) w->show();
+  if (maximized) {
+    showMaximized();
+  } else {
+    setGeometry(placed);
+  }
 }
 
 void TMainWindow::SyncOverlays() {

@@ -65,6 +65,7 @@ class TMainWindow : public QMainWindow, public IEditorView {
   void RequestClose() override;
   void ShowScriptWindow() override;
   void SyncOverlays() override;
+  void HideWhile(const std::function<void()>& grab) override;
   void ShowAppIcon(const TBitmap& icon, const std::vector<bool>& transparent) override;
   void ToolWindowMade(TToolWindow& window) override;
   // The window of a tool window that was made (nullptr before).

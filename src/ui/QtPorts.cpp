@@ -1,10 +1,9 @@
 #include "ui/QtPorts.h"
 
-#include <QPrinterInfo>
-
 #include <QClipboard>
 #include <QColorDialog>
 #include <QCursor>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -12,16 +11,19 @@
 #include <QImage>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
 #include <QPixmap>
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QStringList>
 
 #include "core/Bitmap.h"
-#include "ui/QtPrinter.h"
 #include "core/Canvas.h"
 #include "editor/KromaF.h"
 #include "ui/ImageConvert.h"
+#include "ui/QtPrinter.h"
 
 namespace kroma {
 namespace {
@@ -101,6 +103,60 @@ bool TQtPrompts::ChooseColor(TColor& color) {
   return true;
 }
 
+namespace {
+
+// The still screen full-screen under a rectangle the mouse drags.
+class TAreaChooser : public QDialog {
+ public:
+  explicit TAreaChooser(const QImage& screen) : screen_(screen) {
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setCursor(Qt::CrossCursor);
+  }
+  QRect Area() const { return QRect(from_, to_).normalized(); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.drawImage(0, 0, screen_);
+    if (dragging_ || done_) {
+      p.setPen(QPen(Qt::red, 1, Qt::DashLine));
+      p.drawRect(Area());
+    }
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    from_ = to_ = e->position().toPoint();
+    dragging_ = true;
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    if (!dragging_) return;
+    to_ = e->position().toPoint();
+    update();
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    to_ = e->position().toPoint();
+    dragging_ = false;
+    done_ = true;
+    if (Area().width() > 0 && Area().height() > 0) accept();
+  }
+
+ private:
+  QImage screen_;
+  QPoint from_, to_;
+  bool dragging_ = false, done_ = false;
+};
+
+}  // namespace
+
+bool TQtPrompts::ChooseScreenArea(const TBitmap& screen, TRect& area) {
+  TAreaChooser chooser(BitmapToQImage(screen));
+  if (QScreen* s = QGuiApplication::primaryScreen()) chooser.setGeometry(s->geometry());
+  chooser.showFullScreen();
+  if (chooser.exec() != QDialog::Accepted) return false;  // Escape rejects
+  const QRect r = chooser.Area();
+  area = {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+  return true;
+}
+
 bool TQtPrompts::ChooseFont(TFont& font) {
   const TDialogPointer pointer;
   QFont start(Q(font.Name), font.Size);
@@ -161,7 +217,12 @@ bool TQtDesktop::GrabScreen(TBitmap& screen) {
   if (!s) return false;
   QPixmap shot = s->grabWindow(0);
   if (shot.isNull()) return false;
-  QImageToBitmap(shot.toImage(), screen);
+  QImage image = shot.toImage();
+  // High-density screens grab device pixels: the image takes the logical size.
+  const QSize logical = s->geometry().size();
+  if (image.size() != logical && !logical.isEmpty())
+    image = image.scaled(logical, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  QImageToBitmap(image, screen);
   return true;
 }
 

@@ -28,6 +28,7 @@ class TQtPrompts : public IPrompts {
   bool ChooseSaveFile(const TFileChoice& choice, std::string& path) override;
   bool ChooseColor(TColor& color) override;
   bool ChooseFont(TFont& font) override;
+  bool ChooseScreenArea(const TBitmap& screen, TRect& area) override;
 
  private:
   QWidget* parent_;
