@@ -114,10 +114,20 @@ void TColorPlot::RebuildColors() {
   colors_[64] = ColorImageFon;
 }
 
+int TColorPlot::TitleRows() const {
+  const std::string key = TitleFont.Name + "|" + std::to_string(TitleFont.Size) + "|" +
+                          std::to_string(TitleFont.Style) + "|" + std::to_string(Width) + "|" + TitleText;
+  if (key != titleKey_) {
+    titleKey_ = key;
+    titleHeight_ = TitleHeight(TitleFont, TitleText, Width - 4);
+  }
+  return titleHeight_;
+}
+
 bool TColorPlot::TitleShown() const {
   if (!TitleVisible || TitleText.empty()) return false;
   const int t = std::abs(Round(TitleFont.PixelHeight() * 0.5));
-  const int h = TitleHeight(TitleFont, TitleText, Width - 4);
+  const int h = TitleRows();
   // The plot keeps at least a pixel below the title.
   return Height >= h + t && Height - (2 * t + h) - 2 >= 1;
 }
@@ -126,7 +136,7 @@ TRect TColorPlot::PlotArea() const {
   int top = 2;
   if (TitleShown()) {
     const int t = std::abs(Round(TitleFont.PixelHeight() * 0.5));
-    top = 2 * t + TitleHeight(TitleFont, TitleText, Width - 4);
+    top = 2 * t + TitleRows();
   }
   return {2, top, 2 + std::max(0, Width - 4), top + std::max(0, Height - top - 2)};
 }
@@ -317,7 +327,7 @@ void TColorPlot::PaintTo(TCanvas& canvas, int x, int y) const {
   }
   if (TitleShown()) {
     const int t = std::abs(Round(TitleFont.PixelHeight() * 0.5));
-    TRect box{x + 2, y + t, x + Width - 2, y + t + TitleHeight(TitleFont, TitleText, Width - 4)};
+    TRect box{x + 2, y + t, x + Width - 2, y + t + TitleRows()};
     canvas.Font = TitleFont;
     canvas.Brush.SetStyle(bsClear);
     canvas.TextBox(box, TitleText, tfWordBreak);

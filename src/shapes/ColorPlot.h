@@ -92,6 +92,8 @@ class TColorPlot {
  private:
   double GridX(double x) const { return (x - xmin_) / (xmax_ - xmin_) * (n_ - 1); }
   double GridY(double y) const { return (ymax_ - y) / (ymax_ - ymin_) * (m_ - 1); }
+  // The wrapped title's height, measured again only when it could change.
+  int TitleRows() const;
   double Value(int column, int row) const { return values_[static_cast<std::size_t>(row) * n_ + column]; }
   double Interpolate(double c, double r) const;
   void SetView(double cx, double cy);
@@ -106,6 +108,8 @@ class TColorPlot {
   std::array<TColor, 65> colors_{};
   bool pressed_ = false, dragged_ = false;
   TPoint press_{}, last_{};
+  mutable std::string titleKey_;
+  mutable int titleHeight_ = 0;
 };
 
 }  // namespace kroma

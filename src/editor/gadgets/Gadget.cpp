@@ -53,6 +53,26 @@ void TGadget::Set(std::string_view property, const Variant& value) {
   Notify();
 }
 
+void TGadget::MoveOrSize(TMousePhase phase, int x, int y, TMouseButton button, bool inSizeZone,
+                         const std::function<void(std::int64_t width, std::int64_t height)>& size) {
+  switch (phase) {
+    case TMousePhase::Down:
+      if (button != mbLeft) return;
+      Tag = inSizeZone ? 2 : 1;
+      Grab = inSizeZone ? TPoint{Width() - x, Height() - y} : TPoint{x, y};
+      return;
+    case TMousePhase::Up: Tag = 0; return;
+    case TMousePhase::Move:
+      if (Tag == 1)
+        MoveByGrab(x, y);
+      else if (Tag == 2)
+        size(std::int64_t{x} + Grab.x, std::int64_t{y} + Grab.y);
+      else
+        return;
+      Notify();
+  }
+}
+
 void TGadget::Mouse(TMousePhase phase, int x, int y, TMouseButton button, TShiftState) {
   switch (phase) {
     case TMousePhase::Down:

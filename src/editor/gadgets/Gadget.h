@@ -6,6 +6,7 @@
 // window shows it as a widget, scripts reach it through app.gadget(NAME),
 // and its popup menu's items are command rows under its menu's root that
 // act on the gadget the menu was opened on (TKromaF::FPopupComponent).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -81,6 +82,12 @@ class TGadget {
   // A move of the pointer while the gadget is grabbed at Grab: the grabbed
   // point stays under the pointer.
   void MoveByGrab(int x, int y);
+  // The drag of a gadget sized from a zone of its edges: a left press in
+  // the zone sizes it (Tag 2, Grab the distances to the right and bottom
+  // edges), elsewhere it moves (Tag 1); `size` gets the width and height
+  // the pointer asks for. The view is told of every change.
+  void MoveOrSize(TMousePhase phase, int x, int y, TMouseButton button, bool inSizeZone,
+                  const std::function<void(std::int64_t width, std::int64_t height)>& size);
 
  private:
   std::string name_;

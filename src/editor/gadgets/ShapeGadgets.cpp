@@ -111,30 +111,11 @@ void TManyShapeGadget::Set(std::string_view p, const Variant& v) {
 }
 
 void TManyShapeGadget::Mouse(TMousePhase phase, int x, int y, TMouseButton button, TShiftState) {
-  switch (phase) {
-    case TMousePhase::Down:
-      if (button != mbLeft) return;
-      if (Width() - x < 10 && Height() - y < 10) {
-        Tag = 2;
-        Grab = {Width() - x, Height() - y};
-      } else {
-        Tag = 1;
-        Grab = {x, y};
-      }
-      return;
-    case TMousePhase::Up: Tag = 0; return;
-    case TMousePhase::Move:
-      if (Tag == 1) {
-        MoveByGrab(x, y);
-      } else if (Tag == 2) {
-        Shape.Width = ClampSide(std::int64_t{x} + Grab.x);
-        Shape.Height = ClampSide(std::int64_t{y} + Grab.y);
-        Shape.Layout();
-      } else {
-        return;
-      }
-      Notify();
-  }
+  MoveOrSize(phase, x, y, button, Width() - x < 10 && Height() - y < 10, [this](std::int64_t w, std::int64_t h) {
+    Shape.Width = ClampSide(w);
+    Shape.Height = ClampSide(h);
+    Shape.Layout();
+  });
 }
 
 bool TManyShapeGadget::PaintLook(TCanvas& canvas, bool) const {
@@ -237,30 +218,11 @@ void TGradTextGadget::Set(std::string_view p, const Variant& v) {
 }
 
 void TGradTextGadget::Mouse(TMousePhase phase, int x, int y, TMouseButton button, TShiftState) {
-  switch (phase) {
-    case TMousePhase::Down:
-      if (button != mbLeft) return;
-      if (Width() - x > 9) {
-        Tag = 1;
-        Grab = {x, y};
-      } else {
-        Tag = 2;
-        Grab = {Width() - x, 0};
-      }
-      return;
-    case TMousePhase::Up: Tag = 0; return;
-    case TMousePhase::Move:
-      if (Tag == 1) {
-        MoveByGrab(x, y);
-      } else if (Tag == 2) {
-        // Only the width: the text then wraps in it and the gadget takes its size.
-        Text.Width = ClampSide(std::int64_t{x} + Grab.x);
-        Text.Layout();
-      } else {
-        return;
-      }
-      Notify();
-  }
+  // Only the width: the text then wraps in it and the gadget takes its size.
+  MoveOrSize(phase, x, y, button, Width() - x <= 9, [this](std::int64_t w, std::int64_t) {
+    Text.Width = ClampSide(w);
+    Text.Layout();
+  });
 }
 
 bool TGradTextGadget::PaintLook(TCanvas& canvas, bool) const {

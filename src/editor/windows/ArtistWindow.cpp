@@ -141,8 +141,15 @@ class TKromaArtistF : public TToolWindow {
       SetColor(kTypes[i], plot_.TypeImage == types[i] ? kDown : clNone);
       SetColor(kMaps[i], plot_.ColorMap() == maps[i] ? kDown : clNone);
     }
-    TBitmap shown(plot_.Width, plot_.Height);
-    plot_.PaintTo(shown.Canvas(), 0, 0);
+    painted_ = TBitmap(plot_.Width, plot_.Height);
+    plot_.PaintTo(painted_.Canvas(), 0, 0);
+    ShowBand();
+  }
+
+  // The painted plot with the rectangle being dragged over it: a move of
+  // the mouse draws no plot again.
+  void ShowBand() {
+    TBitmap shown = painted_;
     if (const auto band = plot_.Band()) {
       TCanvas& c = shown.Canvas();
       c.Pen.Mode = pmNotXor;
@@ -179,7 +186,7 @@ class TKromaArtistF : public TToolWindow {
 
   void Pcolor1Mouse(TMousePhase phase, int x, int y, TMouseButton button, TShiftState shift) {
     switch (phase) {
-      case TMousePhase::Down: plot_.MouseDown(x, y); break;
+      case TMousePhase::Down: plot_.MouseDown(x, y); return;
       case TMousePhase::Move: {
         plot_.MouseMove(x, y);
         const TColorPlot::TPoint2 p = plot_.PointToValue(x, y);
@@ -188,16 +195,19 @@ class TKromaArtistF : public TToolWindow {
           std::snprintf(text, sizeof text, "X: %2.2f;  Y: %2.2f", p.x, p.y);
           SetCaption("StatusBar1", text);
         }
-        if (plot_.Band()) ShowPlot();
+        if (plot_.Band()) ShowBand();
         return;
       }
-      case TMousePhase::Up: plot_.MouseUp(x, y, button == mbRight, (shift & ssShift) != 0); break;
+      case TMousePhase::Up:
+        plot_.MouseUp(x, y, button == mbRight, (shift & ssShift) != 0);
+        ShowPlot();
+        return;
     }
-    ShowPlot();
   }
 
   TKromaF& f_;
   TColorPlot plot_;
+  TBitmap painted_;  // the plot as last painted
 };
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/Bitmap.h"
-#include "core/IniFile.h"
 #include "editor/BackgroundWork.h"
 #include "editor/Commands.h"
 #include "editor/Desktop.h"
@@ -18,7 +17,6 @@
 #include "editor/windows/ToolWindow.h"
 #include "editor/windows/ToolWindows.h"
 #include "effects/QuickBackdrops.h"
-#include "parsers/StringHelpers.h"
 
 namespace kroma {
 namespace {

@@ -8,7 +8,6 @@
 
 #include "core/Bitmap.h"
 #include "core/Error.h"
-#include "core/IniFile.h"
 #include "editor/BackgroundWork.h"
 #include "editor/Commands.h"
 #include "editor/Desktop.h"
@@ -20,7 +19,6 @@
 #include "editor/windows/ToolWindow.h"
 #include "editor/windows/ToolWindows.h"
 #include "effects/UserFilters.h"
-#include "parsers/StringHelpers.h"
 
 namespace kroma {
 namespace {
@@ -61,13 +59,12 @@ class TKromaFLF : public TToolWindow {
   }
 
   void goFilterClick() {
-    TKernel5x5 matrix{};
-    const std::vector<std::string>& cells = Control("matrix").Cells;
-    for (std::size_t i = 0; i < 25; ++i)
-      if (!TryStrToInt(TrimBlanks(cells[i]), matrix[i])) {
-        f_.Prompts.ShowMessage(kBadMatrix);
-        return;
-      }
+    const std::optional<TKernel5x5> cells = ParseUserMatrix(MatrixText());
+    if (!cells) {
+      f_.Prompts.ShowMessage(kBadMatrix);
+      return;
+    }
+    const TKernel5x5 matrix = *cells;
     TUserFilterArgs args;
     args.Selection = selection_;
     args.Factor = static_cast<std::uint8_t>(Control("trkred").Position);
