@@ -7,6 +7,10 @@ BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
+# What only the tests need: a virtual X display with a root window of one
+# colour for the screen capture, a private message bus for the desktop
+# portal's stand-in.
+TEST_PACKAGES := xvfb x11-xserver-utils dbus-daemon
 
 .PHONY: all setup configure run test bench fuzz screenshot clean
 
@@ -30,6 +34,7 @@ run: setup all
 	./$(BUILD)/kroma $(ARGS)
 
 test: setup $(TEST_BUILD)/build.ninja
+	@scripts/setup.sh $(TEST_PACKAGES)
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

@@ -59,6 +59,17 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       batch = c.BatchAsked = true;
       continue;
     }
+    if (a == "--script" || a.starts_with("--script=")) {
+      if (!c.Script.empty()) return Problem(c, "one --script at a time");
+      if (a == "--script") {
+        if (i + 1 >= args.size()) return Problem(c, "--script needs a script file");
+        c.Script = args[++i];
+      } else {
+        c.Script = a.substr(9);
+      }
+      if (c.Script.empty()) return Problem(c, "--script needs a script file");
+      continue;
+    }
     if (a == "--timeout" || a.starts_with("--timeout=")) {
       c.BatchAsked = true;
       std::string value;
@@ -77,6 +88,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (a.starts_with("-") && a != "-") return Problem(c, "unknown option \"" + a + "\"");
     if (batch) {
+      if (!c.Script.empty()) return Problem(c, "--script runs in the window; --batch takes the script alone");
       c.Mode = TCommandLine::Batch;
       c.Script = a;
       c.Args.assign(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
@@ -85,6 +97,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (!c.Image.empty()) return Problem(c, "one image at a time, not \"" + c.Image + "\" and \"" + a + "\"");
     c.Image = a;
   }
+  if (batch && !c.Script.empty()) return Problem(c, "--script runs in the window; --batch takes the script alone");
   if (batch) return Problem(c, "--batch needs a script file");
   if (timeoutGiven) return Problem(c, "--timeout works only with --batch");
   return c;
@@ -110,6 +123,7 @@ bool MayHoldQtOptions(const std::vector<std::string>& args) {
 std::string UsageText() {
   return "Usage:\n"
          "  kroma [IMAGE]                      start the window, with IMAGE open\n"
+         "  kroma --script FILE.js [IMAGE]     start the window and run FILE.js in it\n"
          "  kroma --batch [--timeout SECONDS] FILE.js [ARGS...]\n"
          "                                     run a script with no window; ARGS become app.args\n"
          "  kroma --help | --version\n"
@@ -119,6 +133,10 @@ std::string UsageText() {
          "                   standard output; no display is needed and nothing is written beside\n"
          "                   the program\n"
          "  --timeout SECONDS  stop a batch script that runs longer (default 60, 0 for no limit)\n"
+         "  --script FILE.js run FILE.js in the window, as its script window runs it; print()\n"
+         "                   also writes to standard output, app.quit() ends the program with\n"
+         "                   status 0 and an error ends it with status 1, reported as in a\n"
+         "                   batch run\n"
          "  --help           show this text\n"
          "  --version        show the version\n"
          "  /regserver, /unregserver  accepted for compatibility; exit at once\n"

@@ -10,7 +10,7 @@ struct TCommandLine {
   enum TMode { Gui, Batch, Help, Version, ServerExit, Usage };
   TMode Mode = Gui;
   std::string Image;              // Gui: the image to open, if any
-  std::string Script;             // Batch: the script
+  std::string Script;             // Batch: the script; Gui: the script to run in the window (--script)
   std::vector<std::string> Args;  // Batch: what follows the script
   double TimeoutSeconds = 60;     // Batch
   std::string Problem;            // Usage: what is wrong

@@ -1,20 +1,26 @@
-// Kroma's entry point: the window, or a script run with no window
-// (`kroma --batch FILE.js`); see UsageText for the command line.
+// Kroma's entry point: the window (with a script run in it, `kroma
+// --script FILE.js`), or a script run with no window (`kroma --batch
+// FILE.js`); see UsageText for the command line.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "editor/Settings.h"
 #include "script/BatchRun.h"
+#include "script/ScriptRun.h"
 #include "ui/MainWindow.h"
+#include "ui/ScriptWindow.h"
 
 namespace {
 
 constexpr int kUsageExit = 64;
+constexpr int kScriptFailed = 1;
 
 int RunBatch(int argc, char** argv, const kroma::TCommandLine& line) {
   // No GUI application: a batch run needs no display and no platform plugin.
@@ -26,6 +32,27 @@ int RunBatch(int argc, char** argv, const kroma::TCommandLine& line) {
   options.AppFolder = QCoreApplication::applicationDirPath().toStdString();
   options.ExeName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
   return kroma::RunBatch(options, std::cout, std::cerr);
+}
+
+// `--script FILE.js`: the script runs in the window through the script
+// window. What it prints goes to standard output as well; an error is
+// reported as a batch run reports it and ends the program with status 1;
+// app.quit() ends it with 0 (the script window's quit handler).
+bool StartScript(kroma::TMainWindow& window, const std::string& path, std::optional<int>& scriptExit) {
+  std::string problem;
+  auto printed = [](const std::string& line) { std::cout << line << '\n' << std::flush; };
+  auto ended = [&window, &scriptExit, path](const kroma::TScriptOutcome& outcome) {
+    if (outcome.Status != kroma::TScriptOutcome::Failed) return;
+    std::cerr << path << ':' << outcome.Line << ": " << outcome.Message << std::endl;
+    scriptExit = kScriptFailed;
+    window.close();
+    QCoreApplication::exit(kScriptFailed);
+  };
+  // Shown, so that Stop is at hand.
+  window.ScriptWindow().ShowOver(&window);
+  if (window.ScriptWindow().RunFile(path, printed, ended, problem)) return true;
+  std::cerr << "kroma: " << problem << std::endl;
+  return false;
 }
 
 int RunWindow(int argc, char** argv) {
@@ -45,7 +72,10 @@ int RunWindow(int argc, char** argv) {
   kroma::TMainWindow window(paths);
   window.ShowAsPlaced();
   if (!line.Image.empty()) window.OpenImage(line.Image);
-  return app.exec();
+  std::optional<int> scriptExit;
+  if (!line.Script.empty() && !StartScript(window, line.Script, scriptExit)) return kScriptFailed;
+  const int exit = app.exec();
+  return scriptExit ? *scriptExit : exit;
 }
 
 }  // namespace

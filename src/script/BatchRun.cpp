@@ -98,7 +98,8 @@ int RunBatch(const TBatchOptions& options, std::ostream& out, std::ostream& err)
   }
   out.flush();
   switch (outcome.Status) {
-    case TScriptOutcome::Finished: return kBatchOk;
+    case TScriptOutcome::Finished:
+    case TScriptOutcome::Quit: return kBatchOk;
     case TScriptOutcome::Interrupted:
       err << InterruptedText(options);
       return kBatchInterrupted;

@@ -88,6 +88,16 @@ std::string UnwrapMemberError(const std::string& message) {
   return std::string(inner);
 }
 
+// app.quit(): ends the script at once, uncatchably (an interrupted engine
+// runs no catch block), and leaves the ending of the program to the host.
+TScriptMember QuitMember(TScriptRun& run, std::atomic<bool>& quit) {
+  return {.Name = "quit", .Kind = TMemberKind::Method, .Call = [&run, &quit](const TScriptCall&) -> TScriptResult {
+            quit = true;
+            run.Interrupt();
+            throw Error("app.quit()");
+          }};
+}
+
 }  // namespace
 
 struct TScriptRun::Impl {
@@ -95,6 +105,7 @@ struct TScriptRun::Impl {
   IEditorAccess& editor;
   TPrintSink print;
   std::atomic<bool> cancel{false};
+  std::atomic<bool> quit{false};
   std::mutex mutex;  // guards engine against Interrupt from other threads
   QJSEngine* engine = nullptr;
 };
@@ -128,7 +139,9 @@ TScriptOutcome TScriptRun::Execute(const std::string& source, const std::string&
   } publish(*impl_, engine);
 
   bridges.push_back(std::make_unique<TScriptBridge>(engine, MakeGfxObject(impl_->env.Editor), impl_->editor, impl_->cancel));
-  bridges.push_back(std::make_unique<TScriptBridge>(engine, MakeAppObject(impl_->env), impl_->editor, impl_->cancel));
+  TScriptObject app = MakeAppObject(impl_->env);
+  app.Members.push_back(QuitMember(*this, impl_->quit));
+  bridges.push_back(std::make_unique<TScriptBridge>(engine, std::move(app), impl_->editor, impl_->cancel));
 
   QJSValue makeProxy = engine.evaluate(QString::fromUtf8(kProxyMaker), kObjectsFile);
   for (auto& bridge : bridges) {
@@ -145,7 +158,9 @@ TScriptOutcome TScriptRun::Execute(const std::string& source, const std::string&
   makeProxy = QJSValue();
 
   TScriptOutcome outcome;
-  if (impl_->cancel && result.isError()) {
+  if (impl_->quit) {
+    outcome.Status = TScriptOutcome::Quit;
+  } else if (impl_->cancel && result.isError()) {
     outcome.Status = TScriptOutcome::Interrupted;
     outcome.Message = "script interrupted";
   } else if (!trace.isEmpty()) {

@@ -1,6 +1,7 @@
 #pragma once
 // One run of a script: a fresh JavaScript engine with the objects "gfx"
-// and "app" and the function print(), the script parsed and run to its
+// and "app" (with app.quit(), which ends the run) and the function
+// print(), the script parsed and run to its
 // end on the calling thread. The window runs it on a worker thread
 // (script/ScriptThread.h), the batch runner on the main thread.
 #include <functional>
@@ -13,7 +14,9 @@ class IEditorAccess;
 struct TScriptEnvironment;
 
 struct TScriptOutcome {
-  enum TStatus { Finished, Failed, Interrupted };
+  // Quit: the script called app.quit(), which ends it and asks its host
+  // to end the program.
+  enum TStatus { Finished, Failed, Interrupted, Quit };
   TStatus Status = Finished;
   int Line = 0;         // the script's line of the failure; 0 when unknown
   std::string Message;  // "ReferenceError: x is not defined"

@@ -361,6 +361,11 @@ TScriptWindow& TMainWindow::ScriptWindow() {
   if (!script_) {
     IPrompts* dialogs = ownPrompts_ ? nullptr : prompts_;
     script_ = std::make_unique<TScriptWindow>(*editor_, *editorPrompts_, dialogs, editor_->FAppFolder + "scripts");
+    // app.quit(): the program ends as Exit ends it, with status 0.
+    script_->SetQuitHandler([this] {
+      close();
+      QCoreApplication::quit();
+    });
   }
   return *script_;
 }

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QColorDialog>
+#include <QDBusConnection>
 #include <QCursor>
 #include <QDialog>
 #include <QFileDialog>
@@ -23,10 +24,14 @@
 #include "core/Canvas.h"
 #include "editor/KromaF.h"
 #include "ui/ImageConvert.h"
+#include "ui/PortalScreenshot.h"
 #include "ui/QtPrinter.h"
 
 namespace kroma {
 namespace {
+
+// The desktop may ask the user before its first screenshot.
+constexpr int kPortalWaitMs = 60000;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -215,11 +220,19 @@ void TQtDesktop::WarpCursor(TPoint imagePoint) { QCursor::setPos(toScreen_(image
 bool TQtDesktop::GrabScreen(TBitmap& screen) {
   QScreen* s = QGuiApplication::primaryScreen();
   if (!s) return false;
-  QPixmap shot = s->grabWindow(0);
-  if (shot.isNull()) return false;
-  QImage image = shot.toImage();
+  QImage image;
+  QSize logical = s->geometry().size();
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    // Wayland lets no program read the screen: the desktop takes the
+    // picture, of every screen, after asking the user the first time.
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    image = PortalScreenshot(bus, kPortalWaitMs);
+    logical = s->virtualGeometry().size();
+  } else {
+    image = s->grabWindow(0).toImage();
+  }
+  if (image.isNull()) return false;
   // High-density screens grab device pixels: the image takes the logical size.
-  const QSize logical = s->geometry().size();
   if (image.size() != logical && !logical.isEmpty())
     image = image.scaled(logical, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   QImageToBitmap(image, screen);

@@ -128,15 +128,43 @@ void TScriptWindow::AppendOutput(const QString& text, const QColor& color) {
 
 void TScriptWindow::ShowError(const std::exception& e) { dialogs_->ShowMessage(e.what()); }
 
-void TScriptWindow::cmdScriptRunClick() {
-  if (Running()) return;
+void TScriptWindow::cmdScriptRunClick() { Start({}, {}); }
+
+bool TScriptWindow::Start(const std::function<void(const std::string&)>& printed,
+                          std::function<void(const TScriptOutcome&)> ended) {
+  if (Running()) return false;
   output_->clear();
   std::string name = scriptFileName_.empty() ? "script" : std::filesystem::path(scriptFileName_).filename().string();
   QColor text = output_->palette().color(QPalette::Text);
   bool started = thread_->Start(
-      editor_->toPlainText().toStdString(), name, [this, text](const std::string& line) { AppendOutput(Q(line), text); },
-      [this](const TScriptOutcome& outcome) { Finished(outcome); });
+      editor_->toPlainText().toStdString(), name,
+      [this, text, printed](const std::string& line) {
+        AppendOutput(Q(line), text);
+        if (printed) printed(line);
+      },
+      [this, ended = std::move(ended)](const TScriptOutcome& outcome) {
+        Finished(outcome);
+        if (ended) ended(outcome);
+        // Last: ending the program may destroy this window.
+        if (outcome.Status == TScriptOutcome::Quit && quit_) quit_();
+      });
   if (started) ShowRunning(true);
+  return started;
+}
+
+bool TScriptWindow::RunFile(const std::string& path, std::function<void(const std::string&)> printed,
+                            std::function<void(const TScriptOutcome&)> ended, std::string& problem) {
+  if (Running()) {
+    problem = "a script is running";
+    return false;
+  }
+  try {
+    LoadScript(path);
+  } catch (const std::exception& e) {
+    problem = e.what();
+    return false;
+  }
+  return Start(printed, std::move(ended));
 }
 
 void TScriptWindow::cmdScriptStopClick() { thread_->Stop(); }
@@ -145,6 +173,7 @@ void TScriptWindow::Finished(const TScriptOutcome& outcome) {
   ShowRunning(false);
   switch (outcome.Status) {
     case TScriptOutcome::Finished:
+    case TScriptOutcome::Quit:
       state_->setText(tr("Ended."));
       break;
     case TScriptOutcome::Interrupted:
@@ -165,13 +194,18 @@ void TScriptWindow::cmdScriptOpenClick() {
   std::string path;
   if (!dialogs_->ChooseOpenFile(ScriptChoice("Select a script", scriptsFolder_), path)) return;
   try {
-    std::vector<std::uint8_t> bytes = ReadWholeFile(path, kMaxScriptBytes);
-    editor_->setPlainText(QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()),
-                                            static_cast<qsizetype>(bytes.size())));
-    scriptFileName_ = path;
+    LoadScript(path);
   } catch (const std::exception& e) {
     ShowError(e);
   }
+}
+
+void TScriptWindow::LoadScript(const std::string& path) {
+  std::vector<std::uint8_t> bytes = ReadWholeFile(path, kMaxScriptBytes);
+  editor_->setPlainText(
+      QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+  editor_->document()->setModified(false);
+  scriptFileName_ = path;
 }
 
 bool TScriptWindow::SaveTo(const std::string& path) {

@@ -5,6 +5,7 @@
 // so the window stays usable and Stop or Escape interrupts a runaway
 // script. Errors are shown with their line in the output pane.
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,9 +49,21 @@ class TScriptWindow : public QMainWindow {
   // Stop, also on Escape: interrupts the running script.
   void cmdScriptStopClick();
 
+  // Opens the script file and runs it, as Open and Run do. Each line the
+  // script prints also goes to `printed`, and its outcome to `ended`, on
+  // this window's thread. False (`problem` says why) when the file cannot
+  // be read or a script is running.
+  bool RunFile(const std::string& path, std::function<void(const std::string&)> printed,
+               std::function<void(const TScriptOutcome&)> ended, std::string& problem);
+  // What app.quit() does once the run has ended: ends the program.
+  void SetQuitHandler(std::function<void()> quit) { quit_ = std::move(quit); }
+
  private:
   void BuildToolBar();
+  bool Start(const std::function<void(const std::string&)>& printed,
+             std::function<void(const TScriptOutcome&)> ended);
   void Finished(const TScriptOutcome& outcome);
+  void LoadScript(const std::string& path);
   void ShowRunning(bool running);
   void AppendOutput(const QString& text, const QColor& color);
   bool SaveTo(const std::string& path);
@@ -64,6 +77,7 @@ class TScriptWindow : public QMainWindow {
   TCodeEditor* editor_ = nullptr;
   QPlainTextEdit* output_ = nullptr;
   QLabel* state_ = nullptr;
+  std::function<void()> quit_;
   std::unique_ptr<TScriptThread> thread_;  // last: stopped first
 };
 

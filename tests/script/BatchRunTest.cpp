@@ -114,6 +114,10 @@ TEST(BatchRun, CommandLine) {
       // Refused before any window starts, so no display is needed.
       {{"--frobnicate"}, 64, "", "unknown option \"--frobnicate\""},
       {{"a.png", "b.png"}, 64, "", "one image at a time"},
+      {{"--script"}, 64, "", "--script needs a script file"},
+      {{"--script", "a.js", "--script", "b.js"}, 64, "", "one --script at a time"},
+      {{"--script", "a.js", "--batch", "b.js"}, 64, "", "--script runs in the window"},
+      {{"--batch", "--script=a.js"}, 64, "", "--script runs in the window"},
       {{"-Embedding", "--batch", "/automation", "ok.js"}, 0, "ok", ""},
   };
   TScratch scratch;

@@ -52,8 +52,14 @@ std::string TScratch::Write(const std::string& name, const std::string& text) co
 TKromaResult TScratch::Kroma(const std::vector<std::string>& args) const {
   // No display and a Qt platform that does not exist: a batch run must not
   // need either.
-  std::string command = "cd " + ShellQuote(path_) + " && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=none " +
-                        ShellQuote(KROMA_EXE);
+  return KromaWith({"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=none"}, args);
+}
+
+TKromaResult TScratch::KromaWith(const std::vector<std::string>& environment,
+                                 const std::vector<std::string>& args) const {
+  std::string command = "cd " + ShellQuote(path_) + " && env";
+  for (const std::string& e : environment) command += " " + ShellQuote(e);
+  command += " " + ShellQuote(KROMA_EXE);
   for (const std::string& a : args) command += " " + ShellQuote(a);
   command += " >" + ShellQuote(File("stdout.txt")) + " 2>" + ShellQuote(File("stderr.txt"));
   int status = std::system(command.c_str());

@@ -23,8 +23,11 @@ class TScratch {
   std::string File(const std::string& name) const { return path_ + "/" + name; }
   // Writes `text` to the file `name` and returns its path.
   std::string Write(const std::string& name, const std::string& text) const;
-  // Runs `kroma ARGS...` in this folder.
+  // Runs `kroma ARGS...` in this folder, with no display.
   TKromaResult Kroma(const std::vector<std::string>& args) const;
+  // Runs `kroma ARGS...` in this folder with these environment settings
+  // as env takes them: "-u", "NAME" pairs first, then "NAME=VALUE".
+  TKromaResult KromaWith(const std::vector<std::string>& environment, const std::vector<std::string>& args) const;
   // Writes the script and runs `kroma --batch [extra...] script.js [scriptArgs...]`.
   TKromaResult Batch(const std::string& script, const std::vector<std::string>& scriptArgs = {},
                      const std::vector<std::string>& options = {}) const;
