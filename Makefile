@@ -9,10 +9,10 @@ JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 # What only the tests need: a virtual X display with a root window of one
 # colour for the screen capture, a private message bus for the desktop
-# portal's stand-in.
-TEST_PACKAGES := xvfb x11-xserver-utils dbus-daemon
+# portal's stand-in, the checkers of the desktop entry and the manual page.
+TEST_PACKAGES := xvfb x11-xserver-utils dbus-daemon desktop-file-utils groff-base
 
-.PHONY: all setup configure run test bench fuzz screenshot clean
+.PHONY: all setup configure run test bench fuzz screenshot package install clean
 
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target kroma
@@ -38,6 +38,18 @@ test: setup $(TEST_BUILD)/build.ninja
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# A Debian package of the release build (build/kroma_VERSION_ARCH.deb).
+package: all
+	@scripts/setup.sh dpkg-dev file
+	cmake --build $(BUILD) -j $(JOBS)
+	cd $(BUILD) && cpack
+
+# Installs the release build under PREFIX (default /usr/local).
+PREFIX ?= /usr/local
+install: all
+	cmake --build $(BUILD) -j $(JOBS)
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 bench: setup $(BENCH_BUILD)/build.ninja
 	cmake --build $(BENCH_BUILD) -j $(JOBS)

@@ -29,7 +29,7 @@ int RunBatch(int argc, char** argv, const kroma::TCommandLine& line) {
   options.ScriptPath = line.Script;
   options.Args = line.Args;
   options.TimeoutSeconds = line.TimeoutSeconds;
-  options.AppFolder = QCoreApplication::applicationDirPath().toStdString();
+  options.AppFolder = kroma::FindDataFolder(QCoreApplication::applicationDirPath().toStdString());
   options.ExeName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
   return kroma::RunBatch(options, std::cout, std::cerr);
 }
@@ -67,7 +67,7 @@ int RunWindow(int argc, char** argv) {
     return kUsageExit;
   }
   kroma::TAppPaths paths;
-  paths.AppFolder = QCoreApplication::applicationDirPath().toStdString();
+  paths.AppFolder = kroma::FindDataFolder(QCoreApplication::applicationDirPath().toStdString());
   paths.ExeName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
   kroma::TMainWindow window(paths);
   window.ShowAsPlaced();

@@ -30,6 +30,9 @@ struct TCommand {
   // A caption that follows the editor's state ("Image Count=5"); empty: the
   // path's last part.
   std::function<std::string(const TKromaF&)> Caption;
+  // Empty: always shown. A menu item that is there only while the editor
+  // has something for it (File > Recent Files).
+  std::function<bool(const TKromaF&)> Visible;
   bool SeparatorBefore = false;
   // Commands that only choose tools or settings, or read and write files,
   // leave the work image in its pixel format; every other command gets a

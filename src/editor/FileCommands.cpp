@@ -8,6 +8,7 @@
 #include "editor/Commands.h"
 #include "editor/KromaF.h"
 #include "editor/Prompts.h"
+#include "editor/RecentFiles.h"
 #include "editor/WorkImage.h"
 #include "svg/SvgImporter.h"
 
@@ -68,6 +69,7 @@ void ImportSVG1Click(TKromaF& f) {
 void RegisterFileCommands(TCommandTable& t) {
   t.Add({.Id = "Open1Click", .Path = "&File/&Open...", .Shortcut = "Ctrl+O", .Run = Open1Click});
   t.Add({.Id = "SaveAs1Click", .Path = "&File/Save &As...", .Shortcut = "Ctrl+S", .Run = SaveAs1Click});
+  RegisterRecentFileCommands(t);
   t.Add({.Id = "GifTransClick",
          .Path = "&Options/&GIF Image/&Transparent",
          .Run = [](TKromaF& f) { f.FGifTransparent = !f.FGifTransparent; },

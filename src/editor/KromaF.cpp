@@ -8,6 +8,7 @@
 #include "core/Error.h"
 #include "core/IniFile.h"
 #include "core/Numeric.h"
+#include "editor/RecentFiles.h"
 #include "editor/Desktop.h"
 #include "editor/EditorView.h"
 #include "editor/Modules.h"
@@ -53,6 +54,7 @@ void TKromaF::FormCreate() {
     TIniFile ini = TIniFile::Load(FSettingsFile);
     FStartPlacement = ReadWindowPlacement(ini);
     FLastFile = ini.ReadString("settings", "lastfile", "");
+    FRecentFiles = ReadRecentFiles(ini);
   } catch (const Error& e) {
     Prompts.ShowMessage(std::string("The settings could not be read; Kroma starts with its defaults.\n") + e.what());
   }
@@ -101,6 +103,7 @@ void TKromaF::FormClose(const TWindowPlacement& window) {
     TIniFile ini = TIniFile::Load(FSettingsFile);
     WriteWindowPlacement(ini, window);
     ini.WriteString("settings", "lastfile", FLastFile);
+    WriteRecentFiles(ini, FRecentFiles);
     ini.UpdateFile();
   } catch (const std::exception& e) {
     Prompts.ShowMessage(std::string("The settings could not be saved.\n") + e.what());
@@ -108,7 +111,8 @@ void TKromaF::FormClose(const TWindowPlacement& window) {
 }
 
 void TKromaF::LoadPatterns() {
-  std::string path = FAppFolder + "patterns.bmp";
+  // The user's copy when the program's folder is read-only and one was saved.
+  std::string path = DataFileToRead(FPaths, "patterns.bmp");
   FPatternsLoaded = false;
   try {
     TBitmap store;
@@ -129,7 +133,7 @@ void TKromaF::LoadPatterns() {
 
 void TKromaF::SavePatterns() {
   try {
-    SaveBmpFile(FAppFolder + "patterns.bmp", FPatterns);
+    SaveBmpFile(DataFileToWrite(FPaths, "patterns.bmp"), FPatterns);
     FPatternsAsLoaded = FPatterns;
   } catch (const Error& e) {
     Prompts.ShowMessage(std::string("The patterns could not be saved.\n") + e.what());

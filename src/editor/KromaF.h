@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Bitmap.h"
 #include "core/Canvas.h"
@@ -168,6 +169,8 @@ class TKromaF {
   std::string FAppFolder;  // folder of the executable, ending in '/'
   std::string FHelpFile;
   std::string FLastFile;
+  // The images opened or saved last, newest first (editor/RecentFiles.h).
+  std::vector<std::string> FRecentFiles;
   bool FGifTransparent = false;  // Options > GIF Image > Transparent
 
   // ---- Tool key and gesture state ----

@@ -16,6 +16,17 @@ std::string WithSlash(std::string folder) {
   return folder;
 }
 
+std::string FindDataFolder(const std::string& exeFolder) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path beside(exeFolder);
+  if (!beside.has_filename()) beside = beside.parent_path();  // "/usr/bin/"
+  if (fs::is_regular_file(beside / "patterns.bmp", ec)) return WithSlash(exeFolder);
+  const fs::path installed = beside.parent_path() / "share" / "kroma";
+  if (fs::is_regular_file(installed / "patterns.bmp", ec)) return WithSlash(installed.string());
+  return WithSlash(exeFolder);
+}
+
 bool FolderWritable(const std::string& folder) {
   // access() says yes to root everywhere; only creating a file tells.
   std::string probe = WithSlash(folder) + ".kroma-write-test-" + std::to_string(::getpid());

@@ -9,7 +9,7 @@ namespace kroma {
 class TIniFile;
 
 struct TAppPaths {
-  std::string AppFolder;         // folder of the executable; data files are read from here
+  std::string AppFolder;          // the data folder (FindDataFolder); data files are read from here
   std::string ExeName = "kroma";  // the settings file is ExeName + ".ini"
   // Where the settings go when AppFolder cannot be written; empty: the
   // user's configuration folder ($XDG_CONFIG_HOME/kroma, else ~/.config/kroma).
@@ -18,6 +18,10 @@ struct TAppPaths {
   std::function<bool(const std::string&)> IsWritable;
 };
 
+// Where the data files are for an executable in `exeFolder`: that folder
+// when it holds them (a build, a folder copied whole), else
+// PREFIX/share/kroma for an executable installed in PREFIX/bin.
+std::string FindDataFolder(const std::string& exeFolder);
 // Tries to create (and removes) a file in `folder`: true when that works.
 bool FolderWritable(const std::string& folder);
 // $XDG_CONFIG_HOME/kroma, else $HOME/.config/kroma.

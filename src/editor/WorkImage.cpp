@@ -9,6 +9,7 @@
 #include "core/Error.h"
 #include "editor/KromaF.h"
 #include "editor/Prompts.h"
+#include "editor/RecentFiles.h"
 #include "files/ImageFiles.h"
 
 namespace kroma {
@@ -62,6 +63,7 @@ void OpenWorkImage(TKromaF& editor, const std::string& path) {
   editor.SetStatus(0, NameOnly(path));
   editor.ResizeUndoSlots(loaded.Width(), loaded.Height());
   editor.FRangeRect = loaded.BoundsRect();
+  RememberFile(editor.FRecentFiles, path);
   // The colour panel's colours become the pen and the brush again.
   editor.Canvas().Pen.Color = editor.gamma.FirstColor();
   editor.Canvas().Brush.SetColor(editor.gamma.SecondColor());
@@ -91,6 +93,7 @@ TFileChoice SaveImageChoice() {
 void SaveWorkImage(TKromaF& editor, const std::string& path) {
   SaveImageFile(path, editor.Image(), editor.FGifTransparent);
   editor.SetStatus(0, NameOnly(path));
+  RememberFile(editor.FRecentFiles, path);
 }
 
 }  // namespace kroma

@@ -3,6 +3,7 @@
 
 #include "core/Bitmap.h"
 #include "core/Error.h"
+#include "core/Progress.h"
 #include "effects/FilterSupport.h"
 #include "effects/SmoothFilters.h"
 
@@ -78,8 +79,10 @@ void FxBlur(TBitmap& bitmap, std::int64_t passes, const std::atomic<bool>* cance
   if (passes < 0 || !Blurrable(bitmap, kBlurDistance)) return;
   const std::uint64_t count = static_cast<std::uint64_t>(passes) + 1;
   if (!cancel) {
-    for (std::uint64_t i = 0; i < count; ++i)
+    for (std::uint64_t i = 0; i < count; ++i) {
+      ReportProgress(static_cast<std::int64_t>(i), static_cast<std::int64_t>(count));
       if (!SplitBlurPass(bitmap, kBlurDistance)) break;
+    }
     return;
   }
   TBitmap work(bitmap);

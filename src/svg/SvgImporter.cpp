@@ -10,6 +10,7 @@
 #include "core/Canvas.h"
 #include "core/ColorText.h"
 #include "core/Error.h"
+#include "core/Progress.h"
 #include "core/IniFile.h"
 #include "core/Numeric.h"
 #include "core/TextEncoding.h"
@@ -69,6 +70,13 @@ std::string TSvgImporter::Render() {
   offsetX_ = offsetY_ = 0;
   elements_ = pixels_ = 0;
   if (xml_.ChildCount() == 0) return {};
+  expected_ = 0;
+  for (std::vector<const TXmlNode*> open{&xml_}; !open.empty();) {
+    const TXmlNode* node = open.back();
+    open.pop_back();
+    expected_ += node->ChildCount();
+    for (int i = 0; i < node->ChildCount(); ++i) open.push_back(node->Child(i));
+  }
   TCanvas& c = *Canvas;
   c.Brush.SetColor(clWhite);
   c.Brush.SetStyle(bsClear);
@@ -181,6 +189,7 @@ void TSvgImporter::DrawElement(const TXmlNode& e) {
   if (++elements_ > Budget.Elements)
     throw TStop{"SVG import stopped: the drawing has more than " + std::to_string(Budget.Elements) +
                 " elements. What was drawn so far stays."};
+  if (elements_ % 256 == 0) ReportProgress(elements_, std::max(expected_, elements_));
   TCanvas& c = *Canvas;
   const std::string& name = e.NodeName;
   if (name == "svg:rect") {

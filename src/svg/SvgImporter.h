@@ -71,6 +71,7 @@ class TSvgImporter {
   std::int64_t offsetX_ = 0, offsetY_ = 0;
   int marginLeft_ = 0, marginTop_ = 0, marginRight_ = 0, marginBottom_ = 0;
   std::int64_t elements_ = 0, pixels_ = 0;
+  std::int64_t expected_ = 0;  // elements in the document, for the progress shown
 };
 
 }  // namespace kroma

@@ -1,11 +1,23 @@
 #pragma once
-// Tool-bar and menu icons, drawn at start-up: a picture for the commands
-// that have one, the caption's initials on a tile for the rest.
+// Tool-bar, menu and window icons: the pictures of editor/CommandIcons.h
+// as Qt icons, their transparent colour made transparent.
 #include <QIcon>
-#include <string>
+#include <string_view>
 
 namespace kroma {
 
-QIcon CommandIcon(const std::string& commandId, const std::string& caption);
+class TBitmap;
+
+// The icon of the command with this id: its family's picture, or the
+// setting's own for line widths and brush styles. `path` is used when no
+// command row has the id (a drop-down button without a command shows the
+// family of its menu, "@effects"); a null icon when no family fits. Each
+// picture is drawn once, at first use, at the sizes Qt picks from.
+QIcon CommandIcon(std::string_view commandId, std::string_view path = {});
+// The program's icon, at 16, 32, 48 and 256 pixels.
+QIcon AppIcon();
+// A 24-bit bitmap as an image with alpha: its transparent colour (when it
+// is Transparent) becomes fully transparent, the rest opaque.
+QImage IconImage(const TBitmap& bitmap);
 
 }  // namespace kroma

@@ -58,8 +58,19 @@ void TImageWidget::FollowImageSize() {
   update();
 }
 
+void TImageWidget::Freeze(const TBitmap& picture) {
+  frozen_ = picture;
+  isFrozen_ = true;
+}
+
+void TImageWidget::Thaw() {
+  isFrozen_ = false;
+  frozen_ = TBitmap();
+  update();
+}
+
 void TImageWidget::paintEvent(QPaintEvent* event) {
-  const TBitmap& image = editor_.Image();
+  const TBitmap& image = isFrozen_ ? frozen_ : editor_.Image();
   QPainter painter(this);
   QRect area = event->rect().intersected(QRect(0, 0, image.Width(), image.Height()));
   if (area.isEmpty()) return;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <exception>
 
+#include "core/Bitmap.h"
 #include "editor/Mouse.h"
 
 namespace kroma {
@@ -20,6 +21,10 @@ class TImageWidget : public QWidget {
 
   // Takes the image's size after it was replaced or resized.
   void FollowImageSize();
+  // While long work writes the image on other threads, the widget shows
+  // `picture` (the image as it was) instead; Thaw shows the image again.
+  void Freeze(const TBitmap& picture);
+  void Thaw();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -33,6 +38,8 @@ class TImageWidget : public QWidget {
 
   TKromaF& editor_;
   std::function<void(const std::exception&)> onError_;
+  TBitmap frozen_;
+  bool isFrozen_ = false;
   QPoint lastMove_;
   bool haveLastMove_ = false;
 };

@@ -2,7 +2,10 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFile>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -16,8 +19,8 @@
 #include <QElapsedTimer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStatusBar>
-#include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -25,13 +28,16 @@
 #include <tuple>
 
 #include "core/Bitmap.h"
+#include "editor/CommandHelp.h"
 #include "editor/Commands.h"
 #include "editor/KromaF.h"
+#include "editor/LongWork.h"
 #include "editor/gadgets/SmartShapeGadget.h"
 #include "editor/gadgets/Gadget.h"
 #include "editor/Modules.h"
 #include "editor/QueuedPrompts.h"
 #include "editor/WorkImage.h"
+#include "files/ImageFiles.h"
 #include "ui/ColorListWidget.h"
 #include "ui/GadgetWidgets.h"
 #include "ui/PatternListWidget.h"
@@ -44,6 +50,8 @@
 #include "ui/FrameMarkers.h"
 #include "ui/ImageConvert.h"
 #include "ui/RangeOverlays.h"
+#include "ui/HelpWindow.h"
+#include "ui/ProgressMonitor.h"
 #include "ui/ScriptWindow.h"
 #include "ui/ScrollBoxResize.h"
 #include "ui/ToolWindowView.h"
@@ -95,7 +103,34 @@ constexpr std::array<int, 4> kPanelWidths = {150, 100, 200, 200};
 
 }  // namespace
 
+namespace {
+
+// The first local file of a drag that the program can open, else empty.
+std::string DroppedImage(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return {};
+  for (const QUrl& url : data->urls()) {
+    if (!url.isLocalFile()) continue;
+    std::string path = url.toLocalFile().toStdString();
+    if (CanLoadImageFile(path)) return path;
+  }
+  return {};
+}
+
+}  // namespace
+
+void TMainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedImage(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void TMainWindow::dropEvent(QDropEvent* event) {
+  const std::string path = DroppedImage(event->mimeData());
+  if (path.empty()) return;
+  event->acceptProposedAction();
+  OpenImage(path);
+}
+
 TMainWindow::TMainWindow(TAppPaths paths, IPrompts* prompts) {
+  setAcceptDrops(true);
   if (!prompts) {
     ownPrompts_ = std::make_unique<TQtPrompts>(this);
     prompts = ownPrompts_.get();
@@ -110,6 +145,7 @@ TMainWindow::TMainWindow(TAppPaths paths, IPrompts* prompts) {
   editor_ = std::make_unique<TKromaF>(*editorPrompts_, *desktop_, *this, std::move(paths));
 
   setWindowTitle(Q(kAppTitle));
+  setWindowIcon(AppIcon());
   BuildCentral();
   BuildMenus();
   BuildToolBar();
@@ -202,8 +238,10 @@ void TMainWindow::BuildMenus() {
     if (parts.size() < 2) continue;
     QMenu* menu = MenuFor(parts);
     if (c.SeparatorBefore && !menu->isEmpty()) menu->addSeparator();
-    QAction* action = menu->addAction(Q(parts.back()));
+    QAction* action = menu->addAction(CommandIcon(c.Id, c.Path), Q(parts.back()));
     action->setObjectName(Q(c.Id));
+    // What it does shows in the status bar while the item is under the pointer.
+    action->setStatusTip(Q(std::string(CommandHelpLine(c.Id))));
     if (!c.Shortcut.empty()) {
       action->setShortcut(QKeySequence(Q(c.Shortcut)));
       // Drop-down menus are not in the menu bar; the window takes their
@@ -215,6 +253,9 @@ void TMainWindow::BuildMenus() {
     connect(action, &QAction::triggered, this, [this, id] { Run(id); });
     actions_.emplace_back(action, &c);
   }
+  // Submenus show the family of their own path.
+  for (const auto& [key, menu] : menus_)
+    if (key.find('/') != std::string::npos) menu->setIcon(CommandIcon({}, key));
 }
 
 void TMainWindow::BuildToolBar() {
@@ -231,7 +272,7 @@ void TMainWindow::BuildToolBar() {
     if (action && menu == menus_.end()) {
       // A plain button runs its command and shows the command's image,
       // also after the action changes (its check mark).
-      action->setIcon(CommandIcon(slot.commandId, slot.hint));
+      action->setIcon(CommandIcon(slot.commandId));
       button->setDefaultAction(action);
     } else if (menu != menus_.end()) {
       button->setMenu(menu->second);
@@ -245,7 +286,7 @@ void TMainWindow::BuildToolBar() {
       button->setEnabled(false);  // its command is not there yet
     }
     std::string shown = slot.startCommand ? slot.startCommand : (slot.commandId ? slot.commandId : slot.name);
-    button->setIcon(CommandIcon(shown, slot.hint));
+    button->setIcon(CommandIcon(shown, slot.menuRoot ? slot.menuRoot : ""));
     button->setToolTip(tr(slot.hint));
     bar->addWidget(button);
     buttons_[slot.name] = button;
@@ -280,11 +321,10 @@ void TMainWindow::BuildToolBar() {
   for (const TCommand& c : EditorCommands().Rows()) {
     if (c.Path.rfind("@toolbar/", 0) != 0) continue;
     if (std::find(placed.begin(), placed.end(), c.Id) != placed.end()) continue;
-    std::string caption = CaptionOf(c.Path);
     auto* button = new QToolButton;
     button->setObjectName(Q(c.Id));
     button->setDefaultAction(CommandAction(c.Id));
-    button->setIcon(CommandIcon(c.Id, caption));
+    button->setIcon(CommandIcon(c.Id, c.Path));
     bar->addWidget(button);
     buttons_[c.Id] = button;
   }
@@ -371,25 +411,32 @@ TScriptWindow& TMainWindow::ScriptWindow() {
 }
 
 void TMainWindow::OpenImage(const std::string& path) {
+  RunLong(tr("Open"), [&] { OpenWorkImage(*editor_, path); });
+  RefreshActions();
+}
+
+void TMainWindow::RunLong(const QString& what, const std::function<void()>& work) {
+  // A command over a large image (a whirl, a spray) takes a moment: the
+  // pointer says so while it runs, and long work shows its progress after
+  // a moment and can be cancelled.
+  struct TBusyPointer {
+    TBusyPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TBusyPointer() { QGuiApplication::restoreOverrideCursor(); }
+  } busy;
   try {
-    OpenWorkImage(*editor_, path);
+    TQtProgressMonitor monitor(this, image_, editor_->Image(), what);
+    if (!RunCancellable(*editor_, monitor, work))
+      statusBar()->showMessage(tr("%1 cancelled; the image is as it was.").arg(what), 5000);
   } catch (const std::exception& e) {
     ShowError(e);
   }
 }
 
 void TMainWindow::Run(const std::string& commandId) {
-  // A command over a large image (a whirl, a spray) takes a moment: the
-  // pointer says so while it runs.
-  struct TBusyPointer {
-    TBusyPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TBusyPointer() { QGuiApplication::restoreOverrideCursor(); }
-  } busy;
-  try {
-    RunCommand(*editor_, commandId);
-  } catch (const std::exception& e) {
-    ShowError(e);
-  }
+  const TCommand* command = EditorCommands().Find(commandId);
+  QString what = command ? Q(CaptionOf(command->Path)) : Q(commandId);
+  if (what.endsWith(QLatin1String("..."))) what.chop(3);
+  RunLong(what, [&] { RunCommand(*editor_, commandId); });
   RefreshActions();
 }
 
@@ -398,6 +445,7 @@ void TMainWindow::RefreshActions() {
     if (command->Checked) action->setChecked(command->Checked(*editor_));
     if (command->Enabled) action->setEnabled(command->Enabled(*editor_));
     if (command->Caption) action->setText(Q(command->Caption(*editor_)));
+    if (command->Visible) action->setVisible(command->Visible(*editor_));
   }
   if (auto range = menus_.find("&Range"); range != menus_.end())
     range->second->menuAction()->setEnabled(editor_->FRangeMenuEnabled);
@@ -489,27 +537,22 @@ void TMainWindow::SetToolButton(const std::string& button, const std::string& co
   const TCommand* command = EditorCommands().Find(commandId);
   if (!b || !command) return;
   std::string caption = CaptionOf(command->Path);
-  b->setIcon(CommandIcon(commandId, caption));
+  b->setIcon(CommandIcon(commandId, command->Path));
   b->setToolTip(Q(caption));
 }
 
-void TMainWindow::ShowHelp(const std::string& file, const std::string&) {
-  QFile source(Q(file));
-  if (!source.open(QIODevice::ReadOnly)) {
-    prompts_->ShowMessage("The help file \"" + file + "\" cannot be opened.");
-    return;
-  }
-  if (!help_) {
-    auto* browser = new QTextBrowser;
-    browser->setObjectName("help");
-    browser->setOpenExternalLinks(true);
-    browser->setWindowTitle(Q(kAppTitle) + " - " + tr("Help"));
-    browser->resize(720, 640);
-    help_ = browser;
-  }
-  static_cast<QTextBrowser*>(help_)->setMarkdown(QString::fromUtf8(source.readAll()));
+void TMainWindow::ShowHelp(const std::string&, const std::string& topic) {
+  // The guide (the help file) is one of the window's pages; a topic that
+  // is a page's key opens that page, any other the contents.
+  HelpWindow().ShowTopic(topic);
   help_->show();
   help_->raise();
+  help_->activateWindow();
+}
+
+THelpWindow& TMainWindow::HelpWindow() {
+  if (!help_) help_ = new THelpWindow(*editor_);
+  return *help_;
 }
 
 void TMainWindow::RequestClose() { close(); }
@@ -519,6 +562,11 @@ void TMainWindow::ShowScriptWindow() { ScriptWindow().ShowOver(this); }
 void TMainWindow::ToolWindowMade(TToolWindow& window) {
   auto* view = new TToolWindowView(window, [this](const std::exception& e) { ShowError(e); }, this);
   toolViews_[window.ClassName()] = view;
+  // F1 in a tool window opens its page of the help.
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), view);
+  help->setObjectName("helpShortcut");
+  const std::string page = "window/" + window.ClassName();
+  connect(help, &QShortcut::activated, this, [this, page] { ShowHelp({}, page); });
 }
 
 TToolWindowView* TMainWindow::ToolWindowView(const std::string& className) const {

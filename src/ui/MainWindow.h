@@ -4,6 +4,7 @@
 // owns the editor and shows what the editor tells it (IEditorView).
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@ class IPrompts;
 class TKromaF;
 class TQueuedPrompts;
 class TScriptWindow;
+class THelpWindow;
 class TImageWidget;
 class TQtDesktop;
 class TColorListWidget;
@@ -53,6 +55,8 @@ class TMainWindow : public QMainWindow, public IEditorView {
   QToolButton* ToolButton(const std::string& name) const;
   // The script window (View > Script), made on first use.
   TScriptWindow& ScriptWindow();
+  // The help window (Help > Contents, F1), made on first use.
+  THelpWindow& HelpWindow();
   // Opens an image file as the work image; a failure is shown as a message.
   void OpenImage(const std::string& path);
 
@@ -74,6 +78,9 @@ class TMainWindow : public QMainWindow, public IEditorView {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // An image file dropped on the window opens.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildMenus();
@@ -87,6 +94,9 @@ class TMainWindow : public QMainWindow, public IEditorView {
   void StackGadgets();
   QMenu* MenuFor(const std::vector<std::string>& parts);
   void Run(const std::string& commandId);
+  // Runs work on the editor with the busy pointer, progress and Cancel;
+  // errors are shown.
+  void RunLong(const QString& what, const std::function<void()>& work);
   void RefreshActions();
   void ShowError(const std::exception& e);
   TWindowPlacement CurrentPlacement() const;
@@ -112,7 +122,7 @@ class TMainWindow : public QMainWindow, public IEditorView {
   std::map<std::string, QMenu*> menus_;  // by path prefix, accelerators kept
   std::vector<std::pair<QAction*, const TCommand*>> actions_;
   std::map<std::string, QToolButton*> buttons_;
-  QWidget* help_ = nullptr;
+  THelpWindow* help_ = nullptr;
   // The tool windows' windows, by class name; deleted before the editor.
   std::map<std::string, TToolWindowView*> toolViews_;
   bool shown_ = false;

@@ -83,16 +83,44 @@ TEST_F(SettingsTest, MinimisedWindowKeepsThePreviousWindowEntries) {
 
 TEST_F(SettingsTest, ReadOnlyProgramFolderUsesTheConfigurationFolder) {
   std::string config = folder.File("config");
-  editor = std::make_unique<TKromaF>(
-      prompts, desktop, view,
-      TAppPaths{.AppFolder = folder.Path(), .ConfigFolder = config, .IsWritable = [](const std::string&) {
-                  return false;
-                }});
-  editor->FormCreate();
+  auto start = [&] {
+    editor = std::make_unique<TKromaF>(
+        prompts, desktop, view,
+        TAppPaths{.AppFolder = folder.Path(), .ConfigFolder = config, .IsWritable = [](const std::string&) {
+                    return false;
+                  }});
+    editor->FormCreate();
+    editor->FormShow();
+  };
+  start();
   EXPECT_EQ(F().SettingsFile(), config + "/kroma.ini");
+  // Changed patterns go to the configuration folder and are read from
+  // there first; the shipped store stays as it was.
+  F().FPatterns.SetPixel(5, 2, clLime);
   F().FormClose({.State = TWindowState::Maximized});
   EXPECT_TRUE(std::filesystem::exists(config + "/kroma.ini"));
   EXPECT_FALSE(std::filesystem::exists(folder.File("kroma.ini")));
+  EXPECT_TRUE(std::filesystem::exists(config + "/patterns.bmp"));
+  TBitmap shipped;
+  LoadBmpFile(folder.File("patterns.bmp"), shipped);
+  EXPECT_NE(shipped.GetPixel(5, 2), clLime);
+  start();
+  EXPECT_EQ(F().FPatterns.GetPixel(5, 2), clLime);
+}
+
+TEST(SettingsPaths, DataFolderBesideTheProgramOrInstalled) {
+  TTempFolder root;
+  namespace fs = std::filesystem;
+  fs::create_directories(root.File("build"));
+  fs::create_directories(root.File("usr/bin"));
+  fs::create_directories(root.File("usr/share/kroma"));
+  fs::copy_file(ShippedPatterns(), root.File("build/patterns.bmp"));
+  fs::copy_file(ShippedPatterns(), root.File("usr/share/kroma/patterns.bmp"));
+  EXPECT_EQ(FindDataFolder(root.File("build")), root.File("build") + "/");
+  EXPECT_EQ(FindDataFolder(root.File("usr/bin")), root.File("usr/share/kroma") + "/");
+  EXPECT_EQ(FindDataFolder(root.File("usr/bin/")), root.File("usr/share/kroma") + "/");
+  // Neither: the program's own folder, where the missing store is reported.
+  EXPECT_EQ(FindDataFolder(root.File("usr")), root.File("usr") + "/");
 }
 
 TEST(SettingsPaths, WritableProbeAndConfigurationFolder) {
