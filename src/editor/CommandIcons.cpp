@@ -1,7 +1,7 @@
 // Which family each command belongs to, and the families' names.
 #include "editor/CommandIcons.h"
 
-#include <array>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -191,18 +191,30 @@ constexpr std::pair<std::string_view, F> kPathRules[] = {
     {"@Gradpop/Font", F::Text},
 };
 
-constexpr std::array<std::string_view, kIconFamilyCount> kNames = {
-    "none",          "line",         "freehand",     "curve",        "rectangle",   "ellipse",
-    "polygon",       "ornament",     "3d shape",     "color brush",  "effect brush", "morph brush",
-    "texture",       "mirror brush", "spray",        "clone",        "fill",        "flood range",
-    "pick color",    "select range", "move",         "text",         "new file",    "open file",
-    "save file",     "print",        "capture",      "export",       "exit",        "undo",
-    "clipboard",     "clear",        "resize",       "rotate",       "flip",        "colors",
-    "blur",          "sharpen",      "whirl",        "pixelize",     "frame",       "shadow",
-    "transition",    "mask",         "combine",      "label gadget", "button gadget", "image gadget",
-    "shape gadget",  "gradient text", "tool window", "options",      "line width",  "brush style",
-    "pen mode",      "copy mode",    "help",         "script",       "zoom",
+// In the order of TIconFamily.
+constexpr std::pair<TIconFamily, std::string_view> kNames[] = {
+    {F::None, "none"}, {F::Line, "line"}, {F::Freehand, "freehand"}, {F::Curve, "curve"}, {F::Rectangle, "rectangle"},
+    {F::Ellipse, "ellipse"}, {F::Polygon, "polygon"}, {F::Ornament, "ornament"}, {F::Shape3D, "3d shape"},
+    {F::ColorBrush, "color brush"}, {F::EffectBrush, "effect brush"}, {F::MorphBrush, "morph brush"},
+    {F::Texture, "texture"}, {F::MirrorBrush, "mirror brush"}, {F::Spray, "spray"}, {F::Clone, "clone"},
+    {F::Fill, "fill"}, {F::FloodRange, "flood range"}, {F::PickColor, "pick color"}, {F::SelectRange, "select range"},
+    {F::Move, "move"}, {F::Text, "text"}, {F::NewFile, "new file"}, {F::OpenFile, "open file"},
+    {F::SaveFile, "save file"}, {F::Print, "print"}, {F::Capture, "capture"}, {F::Export, "export"},
+    {F::Exit, "exit"}, {F::Undo, "undo"}, {F::Clipboard, "clipboard"}, {F::Clear, "clear"}, {F::Resize, "resize"},
+    {F::Rotate, "rotate"}, {F::Flip, "flip"}, {F::Colors, "colors"}, {F::Blur, "blur"}, {F::Sharpen, "sharpen"},
+    {F::Whirl, "whirl"}, {F::Pixelize, "pixelize"}, {F::Frame, "frame"}, {F::Shadow, "shadow"},
+    {F::Transition, "transition"}, {F::Mask, "mask"}, {F::Combine, "combine"}, {F::LabelGadget, "label gadget"},
+    {F::ButtonGadget, "button gadget"}, {F::ImageGadget, "image gadget"}, {F::ShapeGadget, "shape gadget"},
+    {F::GradientText, "gradient text"}, {F::ToolWindow, "tool window"}, {F::Options, "options"},
+    {F::LineWidth, "line width"}, {F::BrushStyle, "brush style"}, {F::PenMode, "pen mode"},
+    {F::CopyMode, "copy mode"}, {F::Help, "help"}, {F::Script, "script"}, {F::Zoom, "zoom"},
 };
+static_assert(std::size(kNames) == kIconFamilyCount);
+static_assert([] {
+  for (std::size_t i = 0; i < std::size(kNames); ++i)
+    if (static_cast<std::size_t>(kNames[i].first) != i) return false;
+  return true;
+}());
 
 // "&Image/&Blur" -> "Image/Blur"; "&&" stays one '&'.
 std::string WithoutAccelerators(std::string_view path) {
@@ -234,7 +246,7 @@ TIconFamily IconFamilyOf(std::string_view id, std::string_view path) {
 
 std::string_view IconFamilyName(TIconFamily family) {
   const auto i = static_cast<std::size_t>(family);
-  return i < kNames.size() ? kNames[i] : "none";
+  return i < std::size(kNames) ? kNames[i].second : "none";
 }
 
 }  // namespace kroma

@@ -44,8 +44,9 @@ std::string_view IconFamilyName(TIconFamily family);
 // The family's picture, size x size pixels (24 in the tool bar and the
 // menus). None draws nothing: the bitmap is all transparent.
 TBitmap PaintFamilyIcon(TIconFamily family, int size);
-// Line widths and brush styles show the setting itself (a bar of that
-// width, a square of that pattern); an empty bitmap for any other id.
+// Line widths, pen styles and brush styles show the setting itself (a bar
+// of that width, a line of that pattern, a square of that pattern); an
+// empty bitmap for any other id.
 TBitmap PaintSettingIcon(std::string_view id, int size);
 // The program's own icon: a palette and a brush.
 TBitmap PaintAppIcon(int size);

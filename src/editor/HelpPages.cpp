@@ -66,26 +66,28 @@ const std::vector<TCommandPage>& CommandPages() {
 
 std::string_view RootOf(std::string_view path) { return path.substr(0, path.find('/')); }
 
-// Table cells hold no line breaks and no bars.
+// Text as it stands in Markdown: its marks escaped, on one line (table
+// cells and list items hold no line breaks).
 std::string Cell(std::string_view text) {
   std::string out;
   for (char c : text) {
-    if (c == '|')
-      out += "\\|";
-    else if (c == '\n')
+    if (c == '\n') {
       out += ' ';
-    else
-      out += c;
+      continue;
+    }
+    if (std::string_view("\\`*_[]<|").find(c) != std::string_view::npos) out += '\\';
+    out += c;
   }
   return out;
 }
 
+// One command as a list item (a page of a hundred rows renders at once as
+// a list, slowly as a table): its path, id, shortcut and help line.
 std::string CommandRow(const TCommand& c) {
-  return "| " + Cell(ShownPath(c.Path)) + "<br>`" + c.Id + "` | " + Cell(c.Shortcut) + " | " +
-         Cell(CommandHelpLine(c.Id)) + " |\n";
+  std::string row = "- **" + Cell(ShownPath(c.Path)) + "** `" + c.Id + "`";
+  if (!c.Shortcut.empty()) row += " (" + Cell(c.Shortcut) + ")";
+  return row + ": " + Cell(CommandHelpLine(c.Id)) + "\n";
 }
-
-constexpr std::string_view kTableHead = "| Command | Shortcut | What it does |\n|---|---|---|\n";
 
 std::string ReadText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -230,7 +232,7 @@ std::string HelpPage(TKromaF& f, std::string_view key) {
   }
   for (const TCommandPage& page : CommandPages()) {
     if (page.Key != key) continue;
-    std::string out = "# " + std::string(page.Title) + "\n\n" + std::string(kTableHead);
+    std::string out = "# " + std::string(page.Title) + "\n\n";
     for (const TCommand& c : EditorCommands().Rows())
       for (std::string_view root : page.Roots)
         if (RootOf(c.Path) == root) out += CommandRow(c);
@@ -270,7 +272,7 @@ std::string HelpSearch(TKromaF& f, std::string_view text) {
   }
   if (rows.empty() && windows.empty()) return page + "Nothing holds \"" + std::string(text) + "\".\n";
   if (!windows.empty()) page += "## Tool windows\n\n" + windows + "\n";
-  if (!rows.empty()) page += "## Commands\n\n" + std::string(kTableHead) + rows;
+  if (!rows.empty()) page += "## Commands\n\n" + rows;
   return page;
 }
 

@@ -1,8 +1,11 @@
 // The icon families' pictures, each on the 24 x 24 grid of TIconSketch.
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Error.h"
@@ -32,8 +35,8 @@ void Page(S& s, double x1, double y1, double x2, double y2, TColor paper = kWhit
   s.Fill(kLight).Polygon({{x2 - 5, y1}, {x2 - 5, y1 + 5}, {x2, y1 + 5}});
 }
 
-// A closed figure through points on a circle: `count` corners alternating
-// between the radii (stars, gear teeth).
+// A closed figure through points around (cx, cy), at the given angles
+// (degrees) and the radii taken in turn: stars, gear teeth.
 void Radial(S& s, double cx, double cy, const std::vector<double>& radii, const std::vector<double>& angles) {
   std::vector<TGridPoint> points;
   for (std::size_t i = 0; i < angles.size(); ++i) {
@@ -456,21 +459,35 @@ void ZoomPicture(S& s) {
 }
 
 using Painter = void (*)(S&);
+using F = TIconFamily;
 
-constexpr std::array<Painter, kIconFamilyCount> kPainters = {
-    nullptr,           LinePicture,        FreehandPicture,     CurvePicture,       RectanglePicture,
-    EllipsePicture,    PolygonPicture,     OrnamentPicture,     Shape3DPicture,     ColorBrushPicture,
-    EffectBrushPicture, MorphBrushPicture, TexturePicture,      MirrorBrushPicture, SprayPicture,
-    ClonePicture,      FillPicture,        FloodRangePicture,   PickColorPicture,   SelectRangePicture,
-    MovePicture,       TextPicture,        NewFilePicture,      OpenFilePicture,    SaveFilePicture,
-    PrintPicture,      CapturePicture,     ExportPicture,       ExitPicture,        UndoPicture,
-    ClipboardPicture,  ClearPicture,       ResizePicture,       RotatePicture,      FlipPicture,
-    ColorsPicture,     BlurPicture,        SharpenPicture,      WhirlPicture,       PixelizePicture,
-    FramePicture,      ShadowPicture,      TransitionPicture,   MaskPicture,        CombinePicture,
-    LabelGadgetPicture, ButtonGadgetPicture, ImageGadgetPicture, ShapeGadgetPicture, GradientTextPicture,
-    ToolWindowPicture, OptionsPicture,     LineWidthPicture,    BrushStylePicture,  PenModePicture,
-    CopyModePicture,   HelpPicture,        ScriptPicture,       ZoomPicture,
+// One picture per family, in the order of TIconFamily.
+constexpr std::pair<TIconFamily, Painter> kPictures[] = {
+    {F::Line, LinePicture}, {F::Freehand, FreehandPicture}, {F::Curve, CurvePicture},
+    {F::Rectangle, RectanglePicture}, {F::Ellipse, EllipsePicture}, {F::Polygon, PolygonPicture},
+    {F::Ornament, OrnamentPicture}, {F::Shape3D, Shape3DPicture}, {F::ColorBrush, ColorBrushPicture},
+    {F::EffectBrush, EffectBrushPicture}, {F::MorphBrush, MorphBrushPicture}, {F::Texture, TexturePicture},
+    {F::MirrorBrush, MirrorBrushPicture}, {F::Spray, SprayPicture}, {F::Clone, ClonePicture}, {F::Fill, FillPicture},
+    {F::FloodRange, FloodRangePicture}, {F::PickColor, PickColorPicture}, {F::SelectRange, SelectRangePicture},
+    {F::Move, MovePicture}, {F::Text, TextPicture}, {F::NewFile, NewFilePicture}, {F::OpenFile, OpenFilePicture},
+    {F::SaveFile, SaveFilePicture}, {F::Print, PrintPicture}, {F::Capture, CapturePicture},
+    {F::Export, ExportPicture}, {F::Exit, ExitPicture}, {F::Undo, UndoPicture}, {F::Clipboard, ClipboardPicture},
+    {F::Clear, ClearPicture}, {F::Resize, ResizePicture}, {F::Rotate, RotatePicture}, {F::Flip, FlipPicture},
+    {F::Colors, ColorsPicture}, {F::Blur, BlurPicture}, {F::Sharpen, SharpenPicture}, {F::Whirl, WhirlPicture},
+    {F::Pixelize, PixelizePicture}, {F::Frame, FramePicture}, {F::Shadow, ShadowPicture},
+    {F::Transition, TransitionPicture}, {F::Mask, MaskPicture}, {F::Combine, CombinePicture},
+    {F::LabelGadget, LabelGadgetPicture}, {F::ButtonGadget, ButtonGadgetPicture},
+    {F::ImageGadget, ImageGadgetPicture}, {F::ShapeGadget, ShapeGadgetPicture},
+    {F::GradientText, GradientTextPicture}, {F::ToolWindow, ToolWindowPicture}, {F::Options, OptionsPicture},
+    {F::LineWidth, LineWidthPicture}, {F::BrushStyle, BrushStylePicture}, {F::PenMode, PenModePicture},
+    {F::CopyMode, CopyModePicture}, {F::Help, HelpPicture}, {F::Script, ScriptPicture}, {F::Zoom, ZoomPicture},
 };
+static_assert(std::size(kPictures) == kIconFamilyCount - 1);
+static_assert([] {
+  for (std::size_t i = 0; i < std::size(kPictures); ++i)
+    if (static_cast<std::size_t>(kPictures[i].first) != i + 1) return false;
+  return true;
+}());
 
 TBitmap BlankIcon(int size) {
   if (size < 1) throw Error("An icon needs a size of at least one pixel.");
@@ -488,6 +505,17 @@ constexpr std::array<std::pair<std::string_view, double>, 7> kWidths = {{
     {"N5pixels1Click", 5}, {"N10pixels1Click", 8}, {"N30pixels1Click", 12},
 }};
 
+// Pen styles as runs of ink and gap along a line, in grid units; empty:
+// the clear pen, shown as a faint line.
+struct TPenStyleRuns {
+  std::string_view id;
+  std::array<double, 6> runs;
+};
+constexpr std::array<TPenStyleRuns, 6> kPenStyles = {{
+    {"PenSolid1Click", {18}}, {"PenDash1Click", {5, 2.5}}, {"PenDot1Click", {2, 2}},
+    {"PenDashDot1Click", {5, 2, 2, 2}}, {"PenDashDotDot1Click", {5, 2, 2, 2, 2, 2}}, {"PenClear1Click", {}},
+}};
+
 constexpr std::array<std::pair<std::string_view, TBrushStyle>, 8> kBrushStyles = {{
     {"BrushSolid1Click", bsSolid}, {"BrushClear1Click", bsClear}, {"BrushHorizontal1Click", bsHorizontal},
     {"BrushVertical1Click", bsVertical}, {"BrushFDiagonal1Click", bsFDiagonal},
@@ -499,9 +527,9 @@ constexpr std::array<std::pair<std::string_view, TBrushStyle>, 8> kBrushStyles =
 TBitmap PaintFamilyIcon(TIconFamily family, int size) {
   TBitmap icon = BlankIcon(size);
   const auto i = static_cast<std::size_t>(family);
-  if (i < kPainters.size() && kPainters[i]) {
+  if (i >= 1 && i <= std::size(kPictures)) {
     TIconSketch sketch(icon);
-    kPainters[i](sketch);
+    kPictures[i - 1].second(sketch);
   }
   return icon;
 }
@@ -512,6 +540,24 @@ TBitmap PaintSettingIcon(std::string_view id, int size) {
     TBitmap icon = BlankIcon(size);
     TIconSketch s(icon);
     s.Bar(3, 12 - width / 2, 21, 12 - width / 2 + width, kInk);
+    return icon;
+  }
+  for (const auto& [styleId, runs] : kPenStyles) {
+    if (styleId != id) continue;
+    TBitmap icon = BlankIcon(size);
+    TIconSketch s(icon);
+    if (runs[0] == 0) s.Bar(3, 11, 21, 13, kLight);
+    for (double x = 3; runs[0] > 0 && x < 21;)
+      for (std::size_t i = 0; i < runs.size() && runs[i] > 0 && x < 21; x += runs[i++])
+        if (i % 2 == 0) s.Bar(x, 11, std::min(21.0, x + runs[i]), 13, kInk);
+    return icon;
+  }
+  if (id == "PenInsideFrame1Click") {
+    TBitmap icon = BlankIcon(size);
+    TIconSketch s(icon);
+    s.Pen(kInk, 4).NoFill();
+    s.Canvas().Pen.Style = psInsideFrame;
+    s.Rect(3, 3, 21, 21);
     return icon;
   }
   for (const auto& [styleId, style] : kBrushStyles) {
@@ -535,7 +581,7 @@ TBitmap PaintAppIcon(int size) {
   s.Pen(kInk).Fill(kSand).Polygon({{3, 8}, {6, 4.5}, {11, 3}, {16, 3.5}, {20, 6}, {22, 10}, {21, 13.5}, {17.5, 14},
                                    {15, 15.5}, {14.5, 19}, {11.5, 21}, {6.5, 21}, {3, 18.5}, {1.5, 13}});
   s.Fill(kIconTransparent).Ellipse(5, 13, 10, 18);
-  s.Fill(kRed).Ellipse(4, 7, 9, 12);
+  s.NoPen().Fill(kRed).Ellipse(4, 7, 9, 12);
   s.Fill(kYellow).Ellipse(9, 4, 14, 9);
   s.Fill(kGreen).Ellipse(15, 5, 20, 10);
   Brush(s, kBlue, 0.7, 8, 6);

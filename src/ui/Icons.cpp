@@ -3,9 +3,11 @@
 #include <QImage>
 #include <QPixmap>
 #include <array>
+#include <functional>
 #include <map>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "core/Bitmap.h"
 #include "editor/CommandIcons.h"
@@ -47,9 +49,9 @@ QIcon CommandIcon(std::string_view commandId, std::string_view path) {
   // A one-pixel probe: empty unless the setting has a picture of its own.
   const bool ownPicture = !PaintSettingIcon(commandId, 1).Empty();
   const TIconFamily family = IconFamilyOf(commandId, path);
+  if (!ownPicture && family == TIconFamily::None) return {};
   // Settings with a picture of their own are kept by id, the rest by family.
   std::string key = ownPicture ? "#" + std::string(commandId) : std::string(IconFamilyName(family));
-  if (!ownPicture && family == TIconFamily::None) return {};
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   QIcon icon = ownPicture ? IconAtSizes(kIconSizes, [&](int size) { return PaintSettingIcon(commandId, size); })
                           : IconAtSizes(kIconSizes, [&](int size) { return PaintFamilyIcon(family, size); });

@@ -9,7 +9,7 @@ namespace kroma {
 class TBitmap;
 
 // The icon of the command with this id: its family's picture, or the
-// setting's own for line widths and brush styles. `path` is used when no
+// setting's own for line widths, pen and brush styles. `path` is used when no
 // command row has the id (a drop-down button without a command shows the
 // family of its menu, "@effects"); a null icon when no family fits. Each
 // picture is drawn once, at first use, at the sizes Qt picks from.

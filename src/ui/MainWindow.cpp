@@ -19,7 +19,6 @@
 #include <QElapsedTimer>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -543,8 +542,13 @@ void TMainWindow::SetToolButton(const std::string& button, const std::string& co
 
 void TMainWindow::ShowHelp(const std::string&, const std::string& topic) {
   // The guide (the help file) is one of the window's pages; a topic that
-  // is a page's key opens that page, any other the contents.
-  HelpWindow().ShowTopic(topic);
+  // is a page's key opens that page, any other the contents, or the page
+  // of the tool window F1 was pressed in (its shortcut reaches the tool
+  // windows, which are this window's own).
+  std::string page = topic;
+  for (const auto& [className, view] : toolViews_)
+    if (view->isActiveWindow()) page = "window/" + className;
+  HelpWindow().ShowTopic(page);
   help_->show();
   help_->raise();
   help_->activateWindow();
@@ -562,11 +566,6 @@ void TMainWindow::ShowScriptWindow() { ScriptWindow().ShowOver(this); }
 void TMainWindow::ToolWindowMade(TToolWindow& window) {
   auto* view = new TToolWindowView(window, [this](const std::exception& e) { ShowError(e); }, this);
   toolViews_[window.ClassName()] = view;
-  // F1 in a tool window opens its page of the help.
-  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), view);
-  help->setObjectName("helpShortcut");
-  const std::string page = "window/" + window.ClassName();
-  connect(help, &QShortcut::activated, this, [this, page] { ShowHelp({}, page); });
 }
 
 TToolWindowView* TMainWindow::ToolWindowView(const std::string& className) const {

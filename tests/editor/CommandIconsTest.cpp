@@ -113,10 +113,11 @@ TEST(CommandIcons, PicturesScaleFromTinyToLarge) {
   }
 }
 
-TEST(CommandIcons, WidthsAndBrushStylesShowTheirSetting) {
+TEST(CommandIcons, WidthsAndStylesShowTheirSetting) {
   std::vector<std::vector<TColor>> pictures;
-  for (const char* id : {"N1pixel1Click", "N5pixels1Click", "N30pixels1Click", "BrushSolid1Click",
-                         "BrushClear1Click", "BrushCross1Click", "BrushDiagCross1Click"}) {
+  for (const char* id : {"N1pixel1Click", "N5pixels1Click", "N30pixels1Click", "PenSolid1Click", "PenDash1Click",
+                         "PenDot1Click", "PenDashDotDot1Click", "PenClear1Click", "PenInsideFrame1Click",
+                         "BrushSolid1Click", "BrushClear1Click", "BrushCross1Click", "BrushDiagCross1Click"}) {
     const TBitmap icon = PaintSettingIcon(id, 24);
     ASSERT_FALSE(icon.Empty()) << id;
     const auto [drawn, clear] = Coverage(icon, 24);

@@ -42,9 +42,9 @@ TEST_F(HelpPagesTest, EveryCommandOnceAndEveryWindowWithItsPage) {
     if (t.Group == "Commands") commandPages += page;
   }
   for (const TCommand& c : EditorCommands().Rows())
-    EXPECT_EQ(Count(commandPages, "<br>`" + c.Id + "` |"), 1u) << c.Id << " " << c.Path;
-  EXPECT_TRUE(Contains(commandPages, "| Image > Whirl > Whirl In<br>`Whirl1Click` |  | "));
-  EXPECT_TRUE(Contains(commandPages, "| Tool bar > Undo<br>`goUndoClick` | Ctrl+Z | "));
+    EXPECT_EQ(Count(commandPages, "** `" + c.Id + "`"), 1u) << c.Id << " " << c.Path;
+  EXPECT_TRUE(Contains(commandPages, "\n- **Image > Whirl > Whirl In** `Whirl1Click`: "));
+  EXPECT_TRUE(Contains(commandPages, "\n- **Tool bar > Undo** `goUndoClick` (Ctrl+Z): "));
 
   std::set<std::string_view> helped;
   for (const TWindowHelpLine& line : WindowHelpLines()) {
@@ -90,7 +90,7 @@ TEST_F(HelpPagesTest, SearchAndShownPaths) {
       {"WHIRL in", {"`Whirl1Click`", "`WhirlIn1Click`"}, {"`goUndoClick`"}},
       {"ctrl+z", {"`goUndoClick`"}, {"`Whirl1Click`"}},
       {"JPEG", {"(help:window/TJpegPreviewF)"}, {}},
-      {"no such thing at all", {"Nothing holds"}, {"| Command |"}},
+      {"no such thing at all", {"Nothing holds"}, {"## Commands"}},
   };
   for (const Case& c : cases) {
     const std::string page = HelpSearch(F(), c.text);
