@@ -175,7 +175,10 @@ TToolWindowView::TToolWindowView(TToolWindow& model, std::function<void(const st
         QLayoutItem* item = form->itemAt(row, QFormLayout::SpanningRole);
         if (item && qobject_cast<QScrollArea*>(item->widget())) {
           QWidget* picture = item->widget();
-          form->takeRow(row);
+          // The row's layout items are ours to delete; the picture moves.
+          QFormLayout::TakeRowResult taken = form->takeRow(row);
+          delete taken.labelItem;
+          delete taken.fieldItem;
           pictures->insertWidget(0, picture, 1);
         }
       }
