@@ -21,7 +21,7 @@ enum class TIconFamily {
   ColorBrush, EffectBrush, MorphBrush, Texture, MirrorBrush, Spray, Clone,
   Fill, FloodRange, PickColor, SelectRange, Move, Text,
   // Files and editing.
-  NewFile, OpenFile, SaveFile, Print, Capture, Export, Exit, Undo, Clipboard, Clear,
+  NewFile, OpenFile, SaveFile, Print, Capture, Export, Exit, Undo, Redo, Clipboard, Clear,
   // Image and range commands.
   Resize, Rotate, Flip, Colors, Blur, Sharpen, Whirl, Pixelize, Frame, Shadow,
   Transition, Mask, Combine,

@@ -11,11 +11,16 @@ void TCommandTable::Add(TCommand command) {
   if (command.Id.empty()) throw Error("A command needs an id");
   if (command.Path.empty()) throw Error("The command " + command.Id + " needs a menu path");
   if (!command.Run) throw Error("The command " + command.Id + " does nothing");
+  if (command.Shortcut.empty() && !command.OtherShortcut.empty())
+    throw Error("The command " + command.Id + " has a second shortcut and no first");
+  auto taken = [](const TCommand& row, const std::string& key) {
+    return !key.empty() && (row.Shortcut == key || row.OtherShortcut == key);
+  };
   for (const TCommand& row : rows_) {
     if (row.Id == command.Id) throw Error("Two commands have the id " + command.Id);
     if (row.Path == command.Path) throw Error("The commands " + row.Id + " and " + command.Id + " share a menu path");
-    if (!command.Shortcut.empty() && row.Shortcut == command.Shortcut)
-      throw Error("The commands " + row.Id + " and " + command.Id + " share the shortcut " + command.Shortcut);
+    for (const std::string& key : {command.Shortcut, command.OtherShortcut})
+      if (taken(row, key)) throw Error("The commands " + row.Id + " and " + command.Id + " share the shortcut " + key);
   }
   rows_.push_back(std::move(command));
 }

@@ -22,6 +22,7 @@ struct TCommand {
   std::string Id;        // the handler name, "Exit1Click"
   std::string Path;      // "&File/E&xit"
   std::string Shortcut;  // "Ctrl+O", empty for none
+  std::string OtherShortcut;  // a second key for the same command ("Ctrl+Y")
   std::function<void(TKromaF&)> Run;
   // Checkable items report their check mark; empty: not checkable.
   std::function<bool(const TKromaF&)> Checked;

@@ -252,6 +252,12 @@ void UndoPicture(S& s) {
   s.ArrowHead({5, 18}, 0, 1, 6, kBlue);
 }
 
+// Undo's arrow, mirrored.
+void RedoPicture(S& s) {
+  s.NoFill().Pen(kBlue, 3).Arc(3, 4, 19, 20, 0, 240);
+  s.ArrowHead({19, 18}, 0, 1, 6, kBlue);
+}
+
 void ClipboardPicture(S& s) {
   s.Pen(kInk).Fill(kWood).RoundRect(3, 3, 21, 23, 3);
   s.Fill(kWhite).Rect(6, 6, 18, 21);
@@ -471,7 +477,8 @@ constexpr std::pair<TIconFamily, Painter> kPictures[] = {
     {F::FloodRange, FloodRangePicture}, {F::PickColor, PickColorPicture}, {F::SelectRange, SelectRangePicture},
     {F::Move, MovePicture}, {F::Text, TextPicture}, {F::NewFile, NewFilePicture}, {F::OpenFile, OpenFilePicture},
     {F::SaveFile, SaveFilePicture}, {F::Print, PrintPicture}, {F::Capture, CapturePicture},
-    {F::Export, ExportPicture}, {F::Exit, ExitPicture}, {F::Undo, UndoPicture}, {F::Clipboard, ClipboardPicture},
+    {F::Export, ExportPicture}, {F::Exit, ExitPicture}, {F::Undo, UndoPicture}, {F::Redo, RedoPicture},
+    {F::Clipboard, ClipboardPicture},
     {F::Clear, ClearPicture}, {F::Resize, ResizePicture}, {F::Rotate, RotatePicture}, {F::Flip, FlipPicture},
     {F::Colors, ColorsPicture}, {F::Blur, BlurPicture}, {F::Sharpen, SharpenPicture}, {F::Whirl, WhirlPicture},
     {F::Pixelize, PixelizePicture}, {F::Frame, FramePicture}, {F::Shadow, ShadowPicture},

@@ -152,13 +152,18 @@ void TKromaF::FlushChanges() {
   TCanvas& canvas = Canvas();
   TRect changed = Intersect(canvas.Changed(), FImage.BoundsRect());
   canvas.ResetChanged();
-  if (!changed.IsEmpty()) View.InvalidateImage(changed);
+  if (!changed.IsEmpty()) {
+    ForgetRedo();
+    View.InvalidateImage(changed);
+  }
   View.SyncOverlays();
 }
 
 void TKromaF::ImageChanged(const TRect& r) {
   TRect changed = Intersect(r, FImage.BoundsRect());
-  if (!changed.IsEmpty()) View.InvalidateImage(changed);
+  if (changed.IsEmpty()) return;
+  ForgetRedo();
+  View.InvalidateImage(changed);
 }
 
 void TKromaF::WidenImageTo24() {
@@ -166,6 +171,7 @@ void TKromaF::WidenImageTo24() {
 }
 
 void TKromaF::ImageReplaced() {
+  ForgetRedo();
   // Zoom Out must not paint the picture of an earlier zoom over another image.
   FZoomSource = TBitmap();
   Canvas().ResetChanged();
@@ -173,17 +179,36 @@ void TKromaF::ImageReplaced() {
 }
 
 void TKromaF::PushImage() {
+  ForgetRedo();
   FUndoSlots[static_cast<std::size_t>(FUndoIndex - 1)].Assign(FImage);
   FUndoIndex = FUndoIndex + 1 > kUndoSlots ? 1 : FUndoIndex + 1;
 }
 
 void TKromaF::goUndoClick() {
+  FRedoImages.push_back(FImage);
+  if (FRedoImages.size() > static_cast<std::size_t>(kUndoSlots)) FRedoImages.erase(FRedoImages.begin());
   FUndoIndex = FUndoIndex - 1 <= 0 ? kUndoSlots : FUndoIndex - 1;
   FImage.Assign(FUndoSlots[static_cast<std::size_t>(FUndoIndex - 1)]);
   // Undo steps back through the retouching of a zoomed picture: the
   // picture it was zoomed from stays for Zoom Out.
   TBitmap zoomed = std::move(FZoomSource);
+  FSteppingUndo = true;
   ImageReplaced();
+  FSteppingUndo = false;
+  FZoomSource = std::move(zoomed);
+}
+
+void TKromaF::goRedoClick() {
+  if (FRedoImages.empty()) return;
+  FImage.Assign(FRedoImages.back());
+  FRedoImages.pop_back();
+  // The ring stands where it stood before the Undo, so the next Undo
+  // gives the same image again.
+  FUndoIndex = FUndoIndex + 1 > kUndoSlots ? 1 : FUndoIndex + 1;
+  TBitmap zoomed = std::move(FZoomSource);
+  FSteppingUndo = true;
+  ImageReplaced();
+  FSteppingUndo = false;
   FZoomSource = std::move(zoomed);
 }
 

@@ -90,6 +90,10 @@ class TKromaF {
   // ---- Undo ring ----
   void PushImage();
   void goUndoClick();
+  // Takes back the last Undo, one at a time, until something new is drawn
+  // (a press, a changed pixel, another image); nothing when there is none.
+  void goRedoClick();
+  bool CanRedo() const { return !FRedoImages.empty(); }
   // Gives all slots the image's new size after a command changed it.
   void ResizeUndoSlots(int width, int height);
   const TBitmap& UndoSlot(int i) const { return FUndoSlots[static_cast<std::size_t>(i)]; }
@@ -247,6 +251,13 @@ class TKromaF {
   // ---- Undo ring ----
   std::array<TBitmap, kUndoSlots> FUndoSlots;
   int FUndoIndex = 1;  // slot FUndoIndex - 1 is written next
+  // The images Undo left, newest last: shared rows, so a step costs only
+  // the rows that differ. At most kUndoSlots.
+  std::vector<TBitmap> FRedoImages;
+  bool FSteppingUndo = false;  // Undo or Redo is replacing the image
+  void ForgetRedo() {
+    if (!FSteppingUndo) FRedoImages.clear();
+  }
 
   // ---- Tables built at start ----
   TTurnTable FTurnTable{};  // angle a = -90..90 at index a + 90

@@ -284,6 +284,18 @@ void AddProgramCommands(TCommandTable& t) {
            EnterStage(f, std::string(FirstStageKey(f.FToolKey)));
            f.goUndoClick();
          }});
+  t.Add({.Id = "goRedoClick",
+         .Path = "@toolbar/Redo",
+         .Shortcut = "Ctrl+Shift+Z",
+         .OtherShortcut = "Ctrl+Y",
+         .Run =
+             [](TKromaF& f) {
+               if (!f.CanRedo()) return;
+               DropPolyFigure(f);
+               EnterStage(f, std::string(FirstStageKey(f.FToolKey)));
+               f.goRedoClick();
+             },
+         .Enabled = [](const TKromaF& f) { return f.CanRedo(); }});
 }
 
 }  // namespace

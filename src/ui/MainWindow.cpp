@@ -95,6 +95,7 @@ constexpr std::array kToolSlots = {
     TToolSlot{"ToolButton14", "@floodrange", "ToolButton14Click", "ToolButton14Click", "FloodFill Range"},
     TToolSlot{"ToolButton12", nullptr, "ToolButton12Click", nullptr, "Clear Image"},
     TToolSlot{"goUndo", nullptr, "goUndoClick", nullptr, "Undo"},
+    TToolSlot{"goRedo", nullptr, "goRedoClick", nullptr, "Redo"},
 };
 
 // Status panels and their widths.
@@ -242,7 +243,9 @@ void TMainWindow::BuildMenus() {
     // What it does shows in the status bar while the item is under the pointer.
     action->setStatusTip(Q(std::string(CommandHelpLine(c.Id))));
     if (!c.Shortcut.empty()) {
-      action->setShortcut(QKeySequence(Q(c.Shortcut)));
+      QList<QKeySequence> keys{QKeySequence(Q(c.Shortcut))};
+      if (!c.OtherShortcut.empty()) keys.append(QKeySequence(Q(c.OtherShortcut)));
+      action->setShortcuts(keys);
       // Drop-down menus are not in the menu bar; the window takes their
       // shortcuts, and those that must work while their menu is disabled.
       if (parts.front().front() == '@' || c.ShortcutOutsideMenu) addAction(action);

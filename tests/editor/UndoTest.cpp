@@ -5,6 +5,7 @@
 
 #include "EditorFixture.h"
 #include "core/Canvas.h"
+#include "editor/Commands.h"
 #include "editor/WorkImage.h"
 #include "effects/ToneFilters.h"
 
@@ -195,6 +196,57 @@ TEST_F(UndoTest, PressAndReleaseAtOnePointWithTheLineToolStillPushOneImage) {
   F().goUndoClick();
   EXPECT_EQ(Image().GetPixel(7, 7), clGreen);
   EXPECT_EQ(CountColor(Image(), clWhite), 256 * 256 - 1) << "a click with the line tool draws nothing";
+}
+
+// Redo: undo n times, redo k times, and the image is that of undo n - k;
+// the ring afterwards answers Undo as if the undos had not happened; a new
+// stroke, a command that changes pixels or another image ends Redo, while
+// choosing a tool keeps it.
+TEST_F(UndoTest, RedoTakesBackUndosUntilSomethingNewIsDrawn) {
+  F().FToolKey = "freehand";
+  auto stroke = [&](int i) {
+    F().Canvas().Pen.Color = RGB(10 * i, 0, 0);
+    Press(10 + 10 * i, 10);
+    Move(10 + 10 * i, 60);
+    Release(10 + 10 * i, 60);
+  };
+  std::vector<TBitmap> states{UnsharedCopy(Image())};
+  for (int i = 1; i <= 5; ++i) {
+    stroke(i);
+    states.push_back(UnsharedCopy(Image()));
+  }
+  struct Case {
+    int undos, redos;
+  };
+  for (const Case c : {Case{1, 1}, Case{3, 1}, Case{3, 3}, Case{4, 2}, Case{2, 5}}) {
+    for (int i = 0; i < c.undos; ++i) RunCommand(F(), "goUndoClick");
+    for (int i = 0; i < c.redos; ++i) RunCommand(F(), "goRedoClick");
+    const int shown = 5 - c.undos + std::min(c.redos, c.undos);
+    EXPECT_TRUE(SameBytes(Image(), states[static_cast<std::size_t>(shown)])) << c.undos << " undos, " << c.redos << " redos";
+    // Undo from here steps back as if nothing had been undone and redone.
+    RunCommand(F(), "goUndoClick");
+    EXPECT_TRUE(SameBytes(Image(), states[static_cast<std::size_t>(shown - 1)])) << c.undos << ", " << c.redos;
+    while (F().CanRedo()) RunCommand(F(), "goRedoClick");
+    EXPECT_TRUE(SameBytes(Image(), states[5]));
+  }
+
+  const std::function<void()> endings[] = {
+      [&] { stroke(7); },
+      [&] { RunCommand(F(), "Invert1Click"); },
+      [&] { NewWorkImage(F(), 100, 80); },
+  };
+  for (const auto& end : endings) {
+    RunCommand(F(), "goUndoClick");
+    ASSERT_TRUE(F().CanRedo());
+    RunCommand(F(), "Line1Click");  // a tool choice draws nothing
+    EXPECT_TRUE(F().CanRedo());
+    end();
+    const TBitmap after = UnsharedCopy(Image());
+    EXPECT_FALSE(F().CanRedo());
+    RunCommand(F(), "goRedoClick");
+    EXPECT_TRUE(SameBytes(Image(), after)) << "Redo does nothing once something new is drawn";
+    F().FToolKey = "freehand";
+  }
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
+#include <QToolButton>
 #include <QProgressDialog>
 #include <QStatusBar>
 #include <QTest>
@@ -87,6 +89,23 @@ TEST_F(DesktopIntegrationTest, HelpFromTheMenuFromF1AndBySearch) {
   QTest::keyClick(effects, Qt::Key_F1);
   EXPECT_EQ(help.Topic(), "window/TKromaEffectsF");
   EXPECT_TRUE(help.Page().toPlainText().contains("EBar"));
+}
+
+// Redo sits beside Undo with both of its keys, and works only after an Undo.
+TEST_F(DesktopIntegrationTest, RedoButtonAndKeys) {
+  QAction* redo = Action("goRedoClick");
+  ASSERT_NE(redo, nullptr);
+  EXPECT_EQ(redo->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
+  ASSERT_NE(window_->ToolButton("goRedo"), nullptr);
+  EXPECT_FALSE(window_->ToolButton("goRedo")->icon().isNull());
+  TKromaF& f = window_->Editor();
+  f.Image().SetPixel(4, 4, clRed);
+  Action("goUndoClick")->trigger();
+  EXPECT_NE(f.Image().GetPixel(4, 4), clRed);
+  EXPECT_TRUE(redo->isEnabled());
+  QTest::keyClick(window_.get(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(f.Image().GetPixel(4, 4), clRed);
+  EXPECT_FALSE(redo->isEnabled());
 }
 
 TEST_F(DesktopIntegrationTest, DroppedImageOpensAndOtherFilesAreRefused) {

@@ -216,7 +216,8 @@ constexpr TCommandHelpLine kLines[] = {
     {"CopyModeWhite1Click", "Pasting a range paints its area white, whatever the range holds."},
 
     // Tool-bar buttons: undo, clear, resize and range fill (@toolbar).
-    {"goUndoClick", "Shows the image as it was before the latest press on it; pressing again steps further back through the last ten, and there is no redo. A multi-click figure in progress ends."},
+    {"goUndoClick", "Shows the image as it was before the latest press on it; pressing again steps further back through the last ten, and Redo takes a step back. A multi-click figure in progress ends."},
+    {"goRedoClick", "Takes back the last Undo, one step at a time, until something new is drawn; Ctrl+Shift+Z or Ctrl+Y."},
     {"ToolButton12Click", "Fills the whole image with white, sets the brush colour to white with a clear style and the pen style to solid, and makes the whole image the range."},
     {"SizeSpinUpClick", "Enlarges the whole image to 1.25 times its width and height, resampled smoothly."},
     {"SizeSpinDownClick", "Shrinks the whole image to 0.7 times its width and height, resampled smoothly."},
