@@ -1,6 +1,7 @@
 // One brush step of each colour brush family, and one step of the range
 // move, on a 4000 x 3000 image and on a 400 x 300 image. A step works on
-// the brush's rectangle only, so both sizes must cost about the same.
+// the brush's rectangle only, so both sizes must cost about the same. A
+// step while a recording runs must cost what it costs without.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -61,6 +62,27 @@ void StepsAt(benchmark::State& state, const char* command, int dx, int dy) {
 // A colour brush step around the middle.
 void BrushStep(benchmark::State& state, const char* command) { StepsAt(state, command, 0, 0); }
 
+// The same step while the script window records: each move is written as
+// an app.move line. The recording starts afresh every 4096 moves (not
+// timed), so that its text stays the size of a long stroke.
+void RecordedBrushStep(benchmark::State& state, const char* command) {
+  const int width = static_cast<int>(state.range(0));
+  const int height = static_cast<int>(state.range(1));
+  TBrushEditor b(width, height, command);
+  b.editor->Recorder.Start(*b.editor, 1);
+  int i = 0;
+  for (auto _ : state) {
+    if ((i & 4095) == 4095) {
+      state.PauseTiming();
+      b.editor->Recorder.Start(*b.editor, 1);
+      state.ResumeTiming();
+    }
+    const int d = (i++ & 7) * 2;
+    b.editor->mypaintMouseMove(ssLeft, width / 2 + d, height / 2 + d);
+  }
+  state.SetLabel(std::to_string(width) + "x" + std::to_string(height));
+}
+
 // One move of an effect brush, the pointer about 40 pixels from the press:
 // a square of about 80 x 80, put back and worked again.
 void EffectBrushStep(benchmark::State& state, const char* command) { StepsAt(state, command, 36, 12); }
@@ -99,6 +121,8 @@ BENCHMARK_CAPTURE(BrushPress, tone, "Darker1Click")->Apply(Sizes);
 BENCHMARK_CAPTURE(BrushStep, channel, "Blue1Click")->Apply(Sizes);
 BENCHMARK_CAPTURE(BrushStep, tone, "Darker1Click")->Apply(Sizes);
 BENCHMARK_CAPTURE(BrushStep, smooth, "Smooth1Click")->Apply(Sizes);
+BENCHMARK_CAPTURE(RecordedBrushStep, channel, "Blue1Click")->Apply(Sizes);
+BENCHMARK_CAPTURE(RecordedBrushStep, smooth, "Smooth1Click")->Apply(Sizes);
 BENCHMARK_CAPTURE(BrushStep, gradient, "GradientBrush1Click")->Apply(Sizes);
 BENCHMARK_CAPTURE(BrushStep, mix, "MixBrush1Click")->Apply(Sizes);
 BENCHMARK_CAPTURE(BrushStep, rangemove, "Move1Click")->Apply(Sizes);

@@ -5,6 +5,7 @@
 #include "core/Canvas.h"
 #include "core/Error.h"
 #include "editor/KromaF.h"
+#include "editor/Prompts.h"
 
 namespace kroma {
 namespace {
@@ -88,6 +89,9 @@ void colorlistMouseMove(TKromaF& f, int index) {
 }
 
 void colorlistMouseUp(TKromaF& f, int selected, TShiftState shift) {
+  TRecordedAction recorded(&f.Recorder, [=] {
+    return "app.colorList(" + std::to_string(selected) + ", " + std::string(KeysText(shift)) + ");";
+  });
   const TNamedColor* item = Item(selected);
   if (!item) return;
   if (shift & ssShift) {
@@ -98,6 +102,18 @@ void colorlistMouseUp(TKromaF& f, int selected, TShiftState shift) {
     f.Canvas().Brush.SetColor(f.gamma.SecondColor());
   }
   f.SetStatus(3, item->Name);
+}
+
+void gammaSwatchClick(TKromaF& f, bool first) {
+  TRecordedAction recorded(&f.Recorder, [first] {
+    return std::string("app.colorPanel(") + (first ? "\"first\"" : "\"second\"") + ");";
+  });
+  TColor color = first ? f.gamma.FirstColor() : f.gamma.SecondColor();
+  if (!f.Prompts.ChooseColor(color)) return;
+  if (first)
+    f.gamma.SetFirstColor(color);
+  else
+    f.gamma.SetSecondColor(color);
 }
 
 }  // namespace kroma

@@ -36,5 +36,9 @@ void colorlistMouseMove(TKromaF& f, int index);
 // nothing): with Shift the colour panel's first colour and the pen take
 // it, else its second colour and the brush; status panel 3 names it.
 void colorlistMouseUp(TKromaF& f, int selected, TShiftState shift);
+// A click on a swatch of the colour panel: the colour dialog starts from
+// its colour, and the colour chosen becomes the first colour (and the pen)
+// or the second (and the brush). Cancelled: nothing changes.
+void gammaSwatchClick(TKromaF& f, bool first);
 
 }  // namespace kroma

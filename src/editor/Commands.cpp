@@ -4,8 +4,24 @@
 #include "core/VectorState.h"
 #include "editor/KromaF.h"
 #include "editor/Modules.h"
+#include "editor/gadgets/Gadget.h"
 
 namespace kroma {
+namespace {
+
+// A gadget's menu item acts on the gadget its menu was opened on: a replay
+// opens that gadget's menu.
+std::string RecordedCommand(const TKromaF& editor, const TCommand& command, const std::string& popup) {
+  const std::string root = SplitPath(command.Path).front();
+  const TGadget* gadget = popup.empty() ? nullptr : editor.Gadgets().Find(popup);
+  constexpr std::string_view kSuffix = "Click";
+  if (gadget && gadget->PopupMenu() == root && command.Id.ends_with(kSuffix))
+    return "app.gadget(" + JsString(popup) + ").click(" +
+           JsString(std::string_view(command.Id).substr(0, command.Id.size() - kSuffix.size())) + ");";
+  return "app.command(" + JsString(command.Id) + ");";
+}
+
+}  // namespace
 
 void TCommandTable::Add(TCommand command) {
   if (command.Id.empty()) throw Error("A command needs an id");
@@ -34,6 +50,9 @@ const TCommand* TCommandTable::Find(std::string_view id) const {
 void RunCommand(TKromaF& editor, std::string_view id) {
   const TCommand* command = EditorCommands().Find(id);
   if (!command) throw Error("Unknown command \"" + std::string(id) + "\"");
+  TRecordedAction recorded(&editor.Recorder, [&editor, command, popup = editor.FPopupComponent] {
+    return RecordedCommand(editor, *command, popup);
+  });
   struct Flush {
     TKromaF& editor;
     ~Flush() { editor.FlushChanges(); }

@@ -10,6 +10,8 @@
 namespace kroma {
 
 void TKromaF::ScrollBox1MouseDown(TShiftState shift) {
+  TRecordedAction recorded(&Recorder,
+                           [=] { return "app.scrollBox(\"down\", 0, 0, " + std::string(KeysText(shift)) + ");"; });
   if (!(shift & (ssCtrl | ssShift))) return;
   FDragResizeArmed = true;
   clip = FImage;
@@ -17,6 +19,10 @@ void TKromaF::ScrollBox1MouseDown(TShiftState shift) {
 }
 
 void TKromaF::ScrollBox1MouseMove(TShiftState shift, int x, int y) {
+  TRecordedAction recorded(&Recorder, [=] {
+    return "app.scrollBox(\"move\", " + std::to_string(x) + ", " + std::to_string(y) + ", " +
+           std::string(KeysText(shift)) + ");";
+  });
   if (!FDragResizeArmed || clip.Empty() || !(shift & (ssCtrl | ssShift))) return;
   // The pointer may go past the box's top-left corner: the image keeps at
   // least one pixel a side.
@@ -35,6 +41,9 @@ void TKromaF::ScrollBox1MouseMove(TShiftState shift, int x, int y) {
   SmoothResizeImage(*this, clip, width, height);
 }
 
-void TKromaF::ScrollBox1MouseUp() { FDragResizeArmed = false; }
+void TKromaF::ScrollBox1MouseUp() {
+  TRecordedAction recorded(&Recorder, [] { return "app.scrollBox(\"up\");"; });
+  FDragResizeArmed = false;
+}
 
 }  // namespace kroma

@@ -19,6 +19,7 @@
 #include "core/Canvas.h"
 #include "core/Types.h"
 #include "editor/ColorPanel.h"
+#include "editor/Recorder.h"
 #include "editor/Mouse.h"
 #include "editor/Settings.h"
 #include "editor/brushes/AirBrush.h"
@@ -173,6 +174,8 @@ class TKromaF {
   std::string FAppFolder;  // folder of the executable, ending in '/'
   std::string FHelpFile;
   std::string FLastFile;
+  // What the user does, written as a script while a recording runs.
+  TActionRecorder Recorder;
   // The images opened or saved last, newest first (editor/RecentFiles.h).
   std::vector<std::string> FRecentFiles;
   bool FGifTransparent = false;  // Options > GIF Image > Transparent

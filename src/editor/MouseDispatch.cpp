@@ -43,6 +43,9 @@ std::string DragText(int x, int y, TPoint start) {
 }  // namespace
 
 void TKromaF::mypaintMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  TRecordedAction recorded(&Recorder, [=](std::string& line) {
+    AppendMouseCall(line, "app.press", x, y, ButtonText(button), KeysText(shift));
+  });
   TFlushOnExit flush{*this};
   TCanvas& canvas = Canvas();
   FDownPenColor = canvas.Pen.Color;
@@ -68,6 +71,8 @@ void TKromaF::mypaintMouseDown(TMouseButton button, TShiftState shift, int x, in
 }
 
 void TKromaF::mypaintMouseMove(TShiftState shift, int x, int y) {
+  TRecordedAction recorded(&Recorder,
+                           [=](std::string& line) { AppendMouseCall(line, "app.move", x, y, {}, KeysText(shift)); });
   TFlushOnExit flush{*this};
   FMousePoint = {x, y};
   if (Held(shift, ssCtrl | ssAlt)) return;
@@ -81,6 +86,9 @@ void TKromaF::mypaintMouseMove(TShiftState shift, int x, int y) {
 }
 
 void TKromaF::mypaintMouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  TRecordedAction recorded(&Recorder, [=](std::string& line) {
+    AppendMouseCall(line, "app.release", x, y, ButtonText(button), KeysText(shift));
+  });
   TFlushOnExit flush{*this};
   if (Held(shift, ssCtrl | ssAlt) || button == mbRight) return;
   TCanvas& canvas = Canvas();

@@ -1,6 +1,7 @@
 #include "editor/QueuedPrompts.h"
 
 #include "core/Canvas.h"
+#include "core/ColorText.h"
 #include "editor/ScriptedPorts.h"
 
 namespace kroma {
@@ -8,6 +9,11 @@ namespace kroma {
 void TQueuedPrompts::Answer(std::string answer) {
   std::lock_guard lock(mutex_);
   answers_.push_back(std::move(answer));
+}
+
+void TQueuedPrompts::AnswerCancel() {
+  std::lock_guard lock(mutex_);
+  answers_.push_back(std::nullopt);
 }
 
 void TQueuedPrompts::ClearAnswers() {
@@ -22,19 +28,40 @@ std::vector<std::string> TQueuedPrompts::TakeMessages() {
   return out;
 }
 
-bool TQueuedPrompts::Next(std::string& answer) {
+std::optional<std::optional<std::string>> TQueuedPrompts::Next() {
   std::lock_guard lock(mutex_);
-  if (answers_.empty()) return false;
-  answer = std::move(answers_.front());
+  if (answers_.empty()) return std::nullopt;
+  std::optional<std::string> answer = std::move(answers_.front());
   answers_.pop_front();
-  return true;
+  return answer;
 }
 
+void TQueuedPrompts::Told(bool answered, const std::string& answer) {
+  if (OnInnerAnswer) OnInnerAnswer(answered ? std::optional<std::string>(answer) : std::nullopt);
+}
+
+namespace {
+
+// The scripted prompts read colour, font and area answers by the same rules.
+TScriptedPrompts ReaderOf(const std::string& answer) {
+  TScriptedPrompts reader;
+  reader.Answer(answer);
+  return reader;
+}
+
+std::string FontAnswer(const TFont& font) { return font.Name + "," + std::to_string(font.Size); }
+
+}  // namespace
+
 bool TQueuedPrompts::InputQuery(const std::string& caption, const std::string& prompt, std::string& text) {
-  std::string answer;
-  if (!Next(answer)) return inner_.InputQuery(caption, prompt, text);
-  text = std::move(answer);
-  return true;
+  if (auto queued = Next()) {
+    if (!*queued) return false;
+    text = std::move(**queued);
+    return true;
+  }
+  const bool answered = inner_.InputQuery(caption, prompt, text);
+  Told(answered, text);
+  return answered;
 }
 
 void TQueuedPrompts::ShowMessage(const std::string& text) {
@@ -47,48 +74,54 @@ void TQueuedPrompts::ShowMessage(const std::string& text) {
 }
 
 bool TQueuedPrompts::AskYesNo(const std::string& text) {
-  std::string answer;
-  return Next(answer) ? IsYesAnswer(answer) : inner_.AskYesNo(text);
+  if (auto queued = Next()) return *queued && IsYesAnswer(**queued);
+  const bool yes = inner_.AskYesNo(text);
+  Told(true, yes ? "yes" : "no");
+  return yes;
 }
 
 bool TQueuedPrompts::ChooseOpenFile(const TFileChoice& choice, std::string& path) {
-  std::string answer;
-  if (!Next(answer)) return inner_.ChooseOpenFile(choice, path);
-  path = answer;
-  return true;
+  if (auto queued = Next()) {
+    if (!*queued) return false;
+    path = std::move(**queued);
+    return true;
+  }
+  const bool chosen = inner_.ChooseOpenFile(choice, path);
+  Told(chosen, path);
+  return chosen;
 }
 
 bool TQueuedPrompts::ChooseSaveFile(const TFileChoice& choice, std::string& path) {
-  std::string answer;
-  if (!Next(answer)) return inner_.ChooseSaveFile(choice, path);
-  path = answer;
-  return true;
+  if (auto queued = Next()) {
+    if (!*queued) return false;
+    path = std::move(**queued);
+    return true;
+  }
+  const bool chosen = inner_.ChooseSaveFile(choice, path);
+  Told(chosen, path);
+  return chosen;
 }
 
-// Colour and font answers are read by the scripted prompts' rules, so both
-// kinds of prompts take the same text.
 bool TQueuedPrompts::ChooseColor(TColor& color) {
-  std::string answer;
-  if (!Next(answer)) return inner_.ChooseColor(color);
-  TScriptedPrompts reader;
-  reader.Answer(answer);
-  return reader.ChooseColor(color);
+  if (auto queued = Next()) return *queued && ReaderOf(**queued).ChooseColor(color);
+  const bool chosen = inner_.ChooseColor(color);
+  Told(chosen, HashColor(color));
+  return chosen;
 }
 
 bool TQueuedPrompts::ChooseScreenArea(const TBitmap& screen, TRect& area) {
-  std::string answer;
-  if (!Next(answer)) return inner_.ChooseScreenArea(screen, area);
-  TScriptedPrompts reader;
-  reader.Answer(answer);
-  return reader.ChooseScreenArea(screen, area);
+  if (auto queued = Next()) return *queued && ReaderOf(**queued).ChooseScreenArea(screen, area);
+  const bool chosen = inner_.ChooseScreenArea(screen, area);
+  Told(chosen, std::to_string(area.Left) + "," + std::to_string(area.Top) + "," + std::to_string(area.Right) + "," +
+                   std::to_string(area.Bottom));
+  return chosen;
 }
 
 bool TQueuedPrompts::ChooseFont(TFont& font) {
-  std::string answer;
-  if (!Next(answer)) return inner_.ChooseFont(font);
-  TScriptedPrompts reader;
-  reader.Answer(answer);
-  return reader.ChooseFont(font);
+  if (auto queued = Next()) return *queued && ReaderOf(**queued).ChooseFont(font);
+  const bool chosen = inner_.ChooseFont(font);
+  Told(chosen, FontAnswer(font));
+  return chosen;
 }
 
 }  // namespace kroma

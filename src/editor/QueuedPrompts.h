@@ -2,13 +2,17 @@
 // Prompts that a script can answer ahead of time. Answers queued with
 // Answer() serve the next prompts in order, whatever their kind (input
 // box: the text; question: "yes" or "no"; file: the path; colour:
-// "#RRGGBB"; font: "Name" or "Name,Size"); with the queue empty the prompt
-// goes to the wrapped prompts (the dialogs in the window, the scripted
-// prompts in a batch run). Every message box text is also kept until
+// "#RRGGBB"; font: "Name" or "Name,Size"); a queued cancel cancels the
+// next prompt. With the queue empty the prompt goes to the wrapped prompts
+// (the dialogs in the window, the scripted prompts in a batch run), and
+// what they answered is told to OnInnerAnswer in the same form (a
+// recording writes it down). Every message box text is also kept until
 // TakeMessages() collects it.
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +26,11 @@ class TQueuedPrompts : public IPrompts {
 
   // Thread-safe: a script thread may queue while the editor's thread asks.
   void Answer(std::string answer);
+  void AnswerCancel();
   void ClearAnswers();
+  // What the wrapped prompts answered, as Answer takes it; nullopt for a
+  // cancelled prompt. On the editor's thread.
+  std::function<void(const std::optional<std::string>&)> OnInnerAnswer;
   // The message texts shown since the last call, oldest first. At most
   // kKeptMessages are kept; older ones are dropped.
   std::vector<std::string> TakeMessages();
@@ -39,11 +47,13 @@ class TQueuedPrompts : public IPrompts {
   bool ChooseScreenArea(const TBitmap& screen, TRect& area) override;
 
  private:
-  bool Next(std::string& answer);
+  // The next queued answer; nullopt when none is queued.
+  std::optional<std::optional<std::string>> Next();
+  void Told(bool answered, const std::string& answer);
 
   IPrompts& inner_;
   std::mutex mutex_;
-  std::deque<std::string> answers_;
+  std::deque<std::optional<std::string>> answers_;
   std::deque<std::string> messages_;
 };
 

@@ -10,6 +10,7 @@
 #include "core/Error.h"
 #include "core/Random.h"
 #include "editor/BackgroundWork.h"
+#include "editor/ColorList.h"
 #include "editor/Commands.h"
 #include "shapes/GlyphStrokes.h"
 #include "editor/Desktop.h"
@@ -200,6 +201,38 @@ void AddSettings(TScriptObject& app, TKromaF& f) {
         if (index < 0 || index > 31) throw Error("the patterns are 0 .. 31");
         f.PatListClick(index);
       }));
+  // The colour list and the colour panel as the user clicks them.
+  app.Members.push_back(Method("colorList", {"index", "mods"}, 1, [&f](const TScriptCall& c) {
+    const int index = c.Int(0);
+    if (index < 0 || index >= static_cast<int>(ColorList().size()))
+      throw Error("the colour list has the items 0 .. " + std::to_string(ColorList().size() - 1));
+    colorlistMouseUp(f, index, KeysArg(c, 1));
+    return TScriptResult{};
+  }));
+  app.Members.push_back(Method("colorPanel", {"swatch"}, 1, [&f](const TScriptCall& c) {
+    const std::string swatch = ToLowerAscii(c.String(0));
+    if (swatch != "first" && swatch != "second") throw Error("the colour panel's swatches are \"first\" and \"second\"");
+    gammaSwatchClick(f, swatch == "first");
+    return TScriptResult{};
+  }));
+  // The colour panel's two colours, as "#RRGGBB"; setting them sets the pen
+  // and the brush colours too, as the panel does.
+  app.Members.push_back(
+      {.Name = "colors",
+       .Kind = TMemberKind::ReadWrite,
+       .Call = OnEditor([&f](const TScriptCall&) {
+         return TScriptResult::ArrayOf({Variant(HashColor(f.gamma.FirstColor())), Variant(HashColor(f.gamma.SecondColor()))});
+       }),
+       .Put = OnEditorPut([&f](const TScriptCall& c) {
+         TColor colors[2] = {clBlack, clWhite};
+         if (!c.Args[0].IsArray || c.Args[0].Items.size() != 2)
+           throw Error("the colours are an array of two: [\"#RRGGBB\", \"#RRGGBB\"]");
+         for (std::size_t i = 0; i < 2; ++i)
+           if (!ParseHashColor(c.Args[0].Items[i].ToString(), colors[i]))
+             throw Error("colour " + std::to_string(i) + " is not #RRGGBB: \"" + c.Args[0].Items[i].ToString() + "\"");
+         f.gamma.SetFirstColor(colors[0]);
+         f.gamma.SetSecondColor(colors[1]);
+       })});
   // The pen width, also as the wave lines pulse it (gfx.PenWidth only writes it).
   app.Members.push_back(Property(
       "penWidth", [&f] { return Variant(f.Canvas().Pen.Width); },
@@ -260,6 +293,12 @@ void AddPromptsAndPixels(TScriptObject& app, TScriptEnvironment& env) {
                          .Variadic = true,
                          .Call = [&prompts](const TScriptCall& c) {
                            for (std::string& text : c.Strings(0)) prompts.Answer(std::move(text));
+                           return TScriptResult{};
+                         }});
+  // A cancel for the next prompt, as the user's Cancel (a recording writes
+  // one for a box the user cancelled).
+  app.Members.push_back({.Name = "cancel", .Kind = TMemberKind::Method, .Call = [&prompts](const TScriptCall&) {
+                           prompts.AnswerCancel();
                            return TScriptResult{};
                          }});
   app.Members.push_back(Method("tick", {"ms"}, 1, [&env](const TScriptCall& c) {

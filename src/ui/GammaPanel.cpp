@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "editor/ColorList.h"
 #include "editor/KromaF.h"
 #include "editor/Prompts.h"
 
@@ -45,12 +46,7 @@ void TGammaPanel::mouseReleaseEvent(QMouseEvent* event) {
   // The first swatch lies in front where they overlap.
   const bool first = FirstSwatch().contains(p);
   if (!first && !SecondSwatch().contains(p)) return;
-  TColor color = first ? editor_.gamma.FirstColor() : editor_.gamma.SecondColor();
-  if (!editor_.Prompts.ChooseColor(color)) return;
-  if (first)
-    editor_.gamma.SetFirstColor(color);
-  else
-    editor_.gamma.SetSecondColor(color);
+  gammaSwatchClick(editor_, first);
   editor_.FlushChanges();
 }
 

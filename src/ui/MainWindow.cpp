@@ -143,6 +143,11 @@ TMainWindow::TMainWindow(TAppPaths paths, IPrompts* prompts) {
     for (auto& [name, view] : toolViews_) view->SetBusy(busy);
   };
   editor_ = std::make_unique<TKromaF>(*editorPrompts_, *desktop_, *this, std::move(paths));
+  // What the user answers in a dialog goes into a recording, before the
+  // action that asked.
+  editorPrompts_->OnInnerAnswer = [this](const std::optional<std::string>& answer) {
+    editor_->Recorder.Answered(answer);
+  };
 
   setWindowTitle(Q(kAppTitle));
   setWindowIcon(AppIcon());

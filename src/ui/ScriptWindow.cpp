@@ -9,8 +9,10 @@
 #include <QTextCursor>
 #include <QToolBar>
 #include <filesystem>
+#include <random>
 
 #include "core/FileIO.h"
+#include "editor/KromaF.h"
 #include "editor/Prompts.h"
 #include "editor/QueuedPrompts.h"
 #include "script/ScriptObjects.h"
@@ -68,7 +70,12 @@ TScriptWindow::TScriptWindow(TKromaF& editor, TQueuedPrompts& scriptPrompts, IPr
   ShowRunning(false);
 }
 
-TScriptWindow::~TScriptWindow() = default;
+TScriptWindow::~TScriptWindow() {
+  // The recording writes into this window: it ends with it.
+  TActionRecorder& recorder = env_->Editor.Recorder;
+  if (recorder.Recording()) recorder.Stop();
+  recorder.OnLine = nullptr;
+}
 
 void TScriptWindow::BuildToolBar() {
   QToolBar* bar = addToolBar(tr("Script"));
@@ -89,6 +96,8 @@ void TScriptWindow::BuildToolBar() {
   bar->addSeparator();
   QAction* run = add("cmdScriptRun", QStyle::SP_MediaPlay, tr("Run (F5)"), &TScriptWindow::cmdScriptRunClick);
   run->setShortcut(Qt::Key_F5);
+  add("cmdScriptRecord", QStyle::SP_DialogYesButton, tr("Record what you do in the main window"),
+      &TScriptWindow::cmdScriptRecordClick);
   QAction* stop = add("cmdScriptStop", QStyle::SP_MediaStop, tr("Stop (Esc)"), &TScriptWindow::cmdScriptStopClick);
   stop->setShortcut(Qt::Key_Escape);
   stop->setShortcutContext(Qt::WindowShortcut);
@@ -97,6 +106,40 @@ void TScriptWindow::BuildToolBar() {
 QAction* TScriptWindow::Action(const char* name) const { return findChild<QAction*>(name); }
 
 bool TScriptWindow::Running() const { return thread_->Running(); }
+
+bool TScriptWindow::Recording() const { return env_->Editor.Recorder.Recording(); }
+
+void TScriptWindow::cmdScriptRecordClick() {
+  if (Running() || Recording()) return;
+  TActionRecorder& recorder = env_->Editor.Recorder;
+  output_->clear();
+  editor_->clear();
+  scriptFileName_.clear();
+  editor_->setReadOnly(true);
+  recorder.OnLine = [this](const std::string& line) {
+    QTextCursor end(editor_->document());
+    end.movePosition(QTextCursor::End);
+    if (!editor_->document()->isEmpty()) end.insertBlock();
+    end.insertText(Q(line));
+    editor_->setTextCursor(end);
+    editor_->ensureCursorVisible();
+  };
+  recorder.Start(env_->Editor, std::random_device{}());
+  Action("cmdScriptRun")->setEnabled(false);
+  Action("cmdScriptRecord")->setEnabled(false);
+  Action("cmdScriptStop")->setEnabled(true);
+  state_->setText(tr("Recording..."));
+}
+
+void TScriptWindow::StopRecording() {
+  TActionRecorder& recorder = env_->Editor.Recorder;
+  recorder.Stop();
+  recorder.OnLine = nullptr;
+  editor_->setReadOnly(false);
+  editor_->document()->setModified(true);
+  ShowRunning(false);
+  state_->setText(tr("Recorded."));
+}
 
 void TScriptWindow::ShowOver(QWidget* owner) {
   if (!isVisible() && owner) {
@@ -111,6 +154,7 @@ void TScriptWindow::ShowOver(QWidget* owner) {
 
 void TScriptWindow::ShowRunning(bool running) {
   Action("cmdScriptRun")->setEnabled(!running);
+  Action("cmdScriptRecord")->setEnabled(!running);
   Action("cmdScriptStop")->setEnabled(running);
   if (running) state_->setText(tr("Running..."));
 }
@@ -128,7 +172,9 @@ void TScriptWindow::AppendOutput(const QString& text, const QColor& color) {
 
 void TScriptWindow::ShowError(const std::exception& e) { dialogs_->ShowMessage(e.what()); }
 
-void TScriptWindow::cmdScriptRunClick() { Start({}, {}); }
+void TScriptWindow::cmdScriptRunClick() {
+  if (!Recording()) Start({}, {});
+}
 
 bool TScriptWindow::Start(const std::function<void(const std::string&)>& printed,
                           std::function<void(const TScriptOutcome&)> ended) {
@@ -154,8 +200,8 @@ bool TScriptWindow::Start(const std::function<void(const std::string&)>& printed
 
 bool TScriptWindow::RunFile(const std::string& path, std::function<void(const std::string&)> printed,
                             std::function<void(const TScriptOutcome&)> ended, std::string& problem) {
-  if (Running()) {
-    problem = "a script is running";
+  if (Running() || Recording()) {
+    problem = Running() ? "a script is running" : "a recording is running";
     return false;
   }
   try {
@@ -167,7 +213,13 @@ bool TScriptWindow::RunFile(const std::string& path, std::function<void(const st
   return Start(printed, std::move(ended));
 }
 
-void TScriptWindow::cmdScriptStopClick() { thread_->Stop(); }
+void TScriptWindow::cmdScriptStopClick() {
+  if (Recording()) {
+    StopRecording();
+    return;
+  }
+  thread_->Stop();
+}
 
 void TScriptWindow::Finished(const TScriptOutcome& outcome) {
   ShowRunning(false);

@@ -46,8 +46,13 @@ class TScriptWindow : public QMainWindow {
   bool cmdScriptSaveAsClick();
   void cmdScriptCloseClick();
   void cmdScriptRunClick();
-  // Stop, also on Escape: interrupts the running script.
+  // Stop, also on Escape: interrupts the running script, or ends the
+  // recording.
   void cmdScriptStopClick();
+  // Record: what the user then does in the main window is written into the
+  // editor as app calls, until Stop (editor/Recorder.h).
+  void cmdScriptRecordClick();
+  bool Recording() const;
 
   // Opens the script file and runs it, as Open and Run do. Each line the
   // script prints also goes to `printed`, and its outcome to `ended`, on
@@ -65,6 +70,7 @@ class TScriptWindow : public QMainWindow {
   void Finished(const TScriptOutcome& outcome);
   void LoadScript(const std::string& path);
   void ShowRunning(bool running);
+  void StopRecording();
   void AppendOutput(const QString& text, const QColor& color);
   bool SaveTo(const std::string& path);
   void ShowError(const std::exception& e);

@@ -11,6 +11,31 @@
 namespace kroma::test {
 namespace {
 
+// What the colour list, the colour panel and a cancelled box do, as a
+// recording replays them.
+TEST(AppBatch, ColoursAndCancelledPrompts) {
+  ExpectCases("",
+              {
+                  {"return app.colors.join(' ');", "#000000 #FFFFFF"},
+                  {"app.colors = ['#112233', '#445566']; return app.colors.join(' ') + ' ' + app.pixel(0, 0);",
+                   "#112233 #445566 #FFFFFF"},
+                  {"app.colors = ['#112233']; return 1;", "error: the colours are an array of two"},
+                  {"app.colors = ['red', '#000000']; return 1;", "error: colour 0 is not #RRGGBB"},
+                  // Item 0 is azure; with Shift it is the pen's and the first colour.
+                  {"app.colorList(0, 'shift'); return app.colors[0];", "#F0FFFF"},
+                  {"app.colorList(0); return app.colors[1];", "#F0FFFF"},
+                  {"app.colorList(500); return 1;", "error: the colour list has the items 0 .. 138"},
+                  {"app.answer('#0000FF'); app.colorPanel('second'); return app.colors[1];", "#0000FF"},
+                  {"app.cancel(); app.colorPanel('first'); return app.colors[0];", "#F0FFFF"},
+                  {"app.colorPanel('third'); return 1;", "error: the colour panel's swatches are"},
+                  // A queued cancel takes its turn: the first width box is cancelled
+                  // (width 1, as its Cancel button gives), the second takes 9.
+                  {"app.penWidth = 3; app.cancel(); app.answer('9'); app.command('OtherSize1Click'); "
+                   "var first = app.penWidth; app.command('OtherSize1Click'); return first + ' ' + app.penWidth;",
+                   "1 9"},
+              });
+}
+
 TEST(AppBatch, StartStateCommandsAndSettings) {
   ExpectCases("",
               {

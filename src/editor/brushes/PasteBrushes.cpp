@@ -171,6 +171,7 @@ void PaintPatternBrush1Click(TKromaF& f) {
 }  // namespace
 
 void TKromaF::PatListClick(int index) {
+  TRecordedAction recorded(&Recorder, [=] { return "app.pattern = " + std::to_string(index) + ";"; });
   if (index < 0 || index >= kPatternCount) return;
   FPatternIndex = index;
   FPatternCell = PatternOf(*this, index);

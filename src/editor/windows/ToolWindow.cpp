@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/Error.h"
+#include "editor/Recorder.h"
 
 namespace kroma {
 namespace {
@@ -71,6 +72,7 @@ void TToolWindow::Show() {
 }
 
 void TToolWindow::Close() {
+  TRecordedAction recorded(Recorder, [this] { return WindowCall() + ".close();"; });
   OnClose();
   visible_ = false;
   Notify("");
@@ -137,7 +139,12 @@ Variant TToolWindow::Get(std::string_view name) const {
   return {};
 }
 
+std::string TToolWindow::WindowCall() const { return "app.window(" + JsString(className_) + ")"; }
+
 void TToolWindow::Set(std::string_view name, const Variant& value) {
+  TRecordedAction recorded(Recorder, [this, name = std::string(name), value] {
+    return WindowCall() + ".set(" + JsString(name) + ", " + JsLiteral(value) + ");";
+  });
   TToolControl& c = Expect(
       name,
       {TControlKind::ScrollBar, TControlKind::CheckBox, TControlKind::Edit, TControlKind::Tree, TControlKind::SpinEdit,
@@ -203,6 +210,9 @@ void TToolWindow::Set(std::string_view name, const Variant& value) {
 }
 
 void TToolWindow::Click(std::string_view name) {
+  TRecordedAction recorded(Recorder, [this, name = std::string(name)] {
+    return WindowCall() + ".click(" + JsString(name) + ");";
+  });
   TToolControl& c = Expect(name, {TControlKind::Button, TControlKind::MenuItem, TControlKind::CheckBox}, "clicked");
   if (!c.Enabled) throw Error(className_ + ": " + c.Name + " is disabled");
   if (c.Kind == TControlKind::CheckBox) {
@@ -214,6 +224,11 @@ void TToolWindow::Click(std::string_view name) {
 
 void TToolWindow::Mouse(std::string_view name, TMousePhase phase, int x, int y, TMouseButton button,
                         TShiftState shift) {
+  TRecordedAction recorded(Recorder, [=, this, name = std::string(name)] {
+    const char* phaseName = phase == TMousePhase::Down ? "\"down\"" : phase == TMousePhase::Move ? "\"move\"" : "\"up\"";
+    return WindowCall() + ".mouse(" + JsString(name) + ", " + phaseName + ", " + std::to_string(x) + ", " +
+           std::to_string(y) + ", " + std::string(ButtonText(button)) + ", " + std::string(KeysText(shift)) + ");";
+  });
   TToolControl& c = Expect(name, {TControlKind::Picture}, "drawn on");
   if (c.OnMouse) c.OnMouse(phase, x, y, button, shift);
 }

@@ -23,6 +23,8 @@
 
 namespace kroma {
 
+class TActionRecorder;
+
 enum class TControlKind { ScrollBar, CheckBox, Edit, Label, Tree, Button, Picture, MenuItem, SpinEdit, ColorGrid, Grid };
 
 enum class TMousePhase { Down, Move, Up };
@@ -139,6 +141,12 @@ class TToolWindow {
   bool StayOnTop = false;
   // Windows that keep the main window from taking input while they show.
   bool Modal = false;
+  // Where the user's actions (Set, Click, Mouse, Close) are written down
+  // while a recording runs; the editor's, set when the window is made.
+  TActionRecorder* Recorder = nullptr;
+
+  // "app.window(\"TClassF\")", as a recording calls this window.
+  std::string WindowCall() const;
 
   // ---- The view ----
   // Called with a control's name after it changed, and with "" when the

@@ -50,6 +50,7 @@ TToolWindow& TToolWindows::Get(std::string_view className) {
   }
   windows_.push_back(c->Make(editor_));
   TToolWindow& window = *windows_.back();
+  window.Recorder = &editor_.Recorder;
   editor_.View.ToolWindowMade(window);
   return window;
 }
