@@ -24,7 +24,7 @@ std::string Roff(const std::string& text) {
     else
       out += c;
   }
-  if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out = "\\&" + out;
+  if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out.insert(0, "\\&");
   return out;
 }
 
@@ -58,7 +58,8 @@ std::vector<TEntry> Entries(const std::vector<std::string>& lines) {
       entries.push_back(e);
     } else if (!entries.empty()) {
       std::string& d = entries.back().Description;
-      d += (d.empty() ? "" : " ") + Trim(line);
+      if (!d.empty()) d += ' ';
+      d += Trim(line);
     }
   }
   return entries;
@@ -71,7 +72,8 @@ int main(int argc, char** argv) {
     std::cerr << "usage: kroma_make_man_page KROMA OUTPUT VERSION\n";
     return 2;
   }
-  const std::string command = std::string("\"") + argv[1] + "\" --help";
+  std::string command = "\"";
+  command.append(argv[1]).append("\" --help");
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) {
     std::cerr << "cannot run " << argv[1] << '\n';
@@ -125,7 +127,10 @@ int main(int argc, char** argv) {
   if (!closing.empty()) {
     man << ".SH EXIT STATUS\n";
     std::string text;
-    for (const std::string& line : closing) text += (text.empty() ? "" : " ") + Trim(line);
+    for (const std::string& line : closing) {
+      if (!text.empty()) text += ' ';
+      text += Trim(line);
+    }
     man << Roff(text) << "\n";
   }
   man << ".SH FILES\n"
@@ -134,7 +139,9 @@ int main(int argc, char** argv) {
          "program rewrites, when its own folder cannot be written; read there first\n"
       << ".SH SEE ALSO\nHelp > Contents in the program lists every command and the scripting objects.\n";
 
-  const std::string out = argv[2], temporary = out + ".tmp";
+  const std::string out = argv[2];
+  std::string temporary = out;
+  temporary += ".tmp";
   {
     std::ofstream file(temporary, std::ios::binary);
     file << man.str();

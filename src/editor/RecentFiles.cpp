@@ -12,13 +12,20 @@
 namespace kroma {
 namespace {
 
-std::string Key(int i) { return "File" + std::to_string(i + 1); }
+// Built by appending: GCC 12 warns falsely of overlap for "text" + string.
+std::string Numbered(std::string_view head, int i, std::string_view tail = {}) {
+  std::string text(head);
+  text.append(std::to_string(i + 1)).append(tail);
+  return text;
+}
+
+std::string Key(int i) { return Numbered("File", i); }
 
 // "&3 picture.png  (/home/me/pictures)": the name first, as it is read.
 std::string EntryCaption(int i, const std::string& path) {
   const std::filesystem::path p(path);
   std::string name = p.filename().string(), folder = p.parent_path().string();
-  std::string caption = "&" + std::to_string(i + 1) + " ";
+  std::string caption = Numbered("&", i, " ");
   for (char c : name + "  (" + folder + ")") caption += c == '&' ? std::string("&&") : std::string(1, c);
   return caption;
 }
@@ -66,14 +73,14 @@ void WriteRecentFiles(TIniFile& ini, const std::vector<std::string>& recent) {
 void RegisterRecentFileCommands(TCommandTable& t) {
   for (int i = 0; i < kRecentFiles; ++i) {
     auto there = [i](const TKromaF& f) { return i < static_cast<int>(f.FRecentFiles.size()); };
-    t.Add({.Id = "Recent" + std::to_string(i + 1) + "Click",
-           .Path = "&File/Recent &Files/File " + std::to_string(i + 1),
+    t.Add({.Id = Numbered("Recent", i, "Click"),
+           .Path = Numbered("&File/Recent &Files/File ", i),
            .Run = [i](TKromaF& f) { OpenRecent(f, i); },
            .Enabled = there,
            .Caption =
                [i, there](const TKromaF& f) {
                  return there(f) ? EntryCaption(i, f.FRecentFiles[static_cast<std::size_t>(i)])
-                                 : "&" + std::to_string(i + 1) + " (none)";
+                                 : Numbered("&", i, " (none)");
                },
            .Visible = there});
   }

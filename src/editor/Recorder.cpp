@@ -60,12 +60,14 @@ std::string_view ButtonText(TMouseButton button) {
 
 void AppendMouseCall(std::string& out, std::string_view call, int x, int y, std::string_view button,
                      std::string_view keys) {
-  char numbers[32];
-  char* end = std::to_chars(numbers, numbers + sizeof numbers, x).ptr;
-  *end++ = ',';
-  *end++ = ' ';
-  end = std::to_chars(end, numbers + sizeof numbers, y).ptr;
-  out.append(call).append("(").append(numbers, end);
+  auto append = [&out](int value) {
+    char digits[16];  // an int has at most 11 characters
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+  };
+  out.append(call).append("(");
+  append(x);
+  out.append(", ");
+  append(y);
   if (!button.empty()) out.append(", ").append(button);
   out.append(", ").append(keys).append(");");
 }

@@ -51,7 +51,7 @@ QIcon CommandIcon(std::string_view commandId, std::string_view path) {
   const TIconFamily family = IconFamilyOf(commandId, path);
   if (!ownPicture && family == TIconFamily::None) return {};
   // Settings with a picture of their own are kept by id, the rest by family.
-  std::string key = ownPicture ? "#" + std::string(commandId) : std::string(IconFamilyName(family));
+  std::string key = ownPicture ? std::string("#").append(commandId) : std::string(IconFamilyName(family));
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   QIcon icon = ownPicture ? IconAtSizes(kIconSizes, [&](int size) { return PaintSettingIcon(commandId, size); })
                           : IconAtSizes(kIconSizes, [&](int size) { return PaintFamilyIcon(family, size); });
