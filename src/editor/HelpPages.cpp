@@ -148,23 +148,6 @@ const TWindowHelpLine* WindowHelp(std::string_view className) {
   return nullptr;
 }
 
-std::string_view KindName(TControlKind kind) {
-  switch (kind) {
-    case TControlKind::ScrollBar: return "bar";
-    case TControlKind::CheckBox: return "check box";
-    case TControlKind::Edit: return "edit";
-    case TControlKind::Label: return "label";
-    case TControlKind::Tree: return "tree";
-    case TControlKind::Button: return "button";
-    case TControlKind::Picture: return "picture";
-    case TControlKind::MenuItem: return "menu item";
-    case TControlKind::SpinEdit: return "spin edit";
-    case TControlKind::ColorGrid: return "colour grid";
-    case TControlKind::Grid: return "grid";
-  }
-  return "control";
-}
-
 std::string WindowPage(TKromaF& f, std::string_view className) {
   TToolWindow& w = f.Windows().Get(className);
   std::string page = "# " + w.Caption() + "\n\n";
@@ -173,7 +156,7 @@ std::string WindowPage(TKromaF& f, std::string_view className) {
   page += "Scripts reach it as `app.window(\"" + w.ClassName() + "\")` ([app.window](help:script/app.window)); its "
           "controls:\n\n| Control | Kind | Caption |\n|---|---|---|\n";
   for (const auto& control : w.Controls())
-    page += "| `" + control->Name + "` | " + std::string(KindName(control->Kind)) + " | " + Cell(control->Caption) + " |\n";
+    page += "| `" + control->Name + "` | " + std::string(ControlKindName(control->Kind)) + " | " + Cell(control->Caption) + " |\n";
   return page;
 }
 

@@ -58,7 +58,7 @@ TEST_F(HelpPagesTest, EveryCommandOnceAndEveryWindowWithItsPage) {
   }
   const std::string effects = HelpPage(F(), "window/TKromaEffectsF");
   EXPECT_TRUE(effects.starts_with("# Kroma Effects\n")) << effects;
-  EXPECT_TRUE(Contains(effects, "| `EBar` | bar |"));
+  EXPECT_TRUE(Contains(effects, "| `EBar` | scroll bar |"));
 
   EXPECT_THROW(HelpPage(F(), "window/TNoSuchF"), Error);
   EXPECT_THROW(HelpPage(F(), "nothing"), Error);

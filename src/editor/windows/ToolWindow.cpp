@@ -7,9 +7,8 @@
 #include "editor/Recorder.h"
 
 namespace kroma {
-namespace {
 
-const char* KindName(TControlKind kind) {
+const char* ControlKindName(TControlKind kind) {
   switch (kind) {
     case TControlKind::ScrollBar: return "scroll bar";
     case TControlKind::CheckBox: return "check box";
@@ -25,8 +24,6 @@ const char* KindName(TControlKind kind) {
   }
   return "control";
 }
-
-}  // namespace
 
 TToolControl ButtonControl(std::string name, std::string caption) {
   TToolControl c;
@@ -105,7 +102,7 @@ TToolControl& TToolWindow::Expect(std::string_view name, std::initializer_list<T
                                   const char* action) {
   TToolControl& c = Control(name);
   if (std::find(kinds.begin(), kinds.end(), c.Kind) == kinds.end())
-    throw Error(className_ + ": " + c.Name + " is a " + KindName(c.Kind) + ", which cannot be " + action);
+    throw Error(className_ + ": " + c.Name + " is a " + ControlKindName(c.Kind) + ", which cannot be " + action);
   return c;
 }
 

@@ -62,6 +62,8 @@ struct TToolControl {
   std::function<void(TMousePhase, int x, int y, TMouseButton, TShiftState)> OnMouse;
 };
 
+// "scroll bar", "check box", ...: a kind as messages and the help name it.
+const char* ControlKindName(TControlKind kind);
 // A button with its caption.
 TToolControl ButtonControl(std::string name, std::string caption);
 // A scroll bar or spin edit with its caption, range and position.
