@@ -22,6 +22,7 @@
 #include "editor/StageHints.h"
 #include "editor/ToolKeys.h"
 #include "editor/WorkImage.h"
+#include "editor/ranges/RangeFrame.h"
 #include "editor/windows/ToolWindows.h"
 #include "parsers/StringHelpers.h"
 #include "script/MouseArgs.h"
@@ -265,6 +266,35 @@ void AddMouse(TScriptObject& app, TKromaF& f) {
   }));
 }
 
+// The range frame's handles and the floating range, dragged as the window
+// drags them.
+void AddRangeDrags(TScriptObject& app, TKromaF& f) {
+  app.Members.push_back(Method("rangeFrame", {"phase", "x", "y"}, 1, [&f](const TScriptCall& c) {
+    const std::string phase = c.String(0);
+    const int x = c.Has(1) ? c.Int(1) : 0, y = c.Has(2) ? c.Int(2) : 0;
+    if (phase == "down") {
+      SelectorMouseDown(f, x, y);
+    } else if (phase == "move" || phase == "up") {
+      // As in the window: without a press on the frame a move does nothing.
+      if (!f.selector.Dragging) return TScriptResult{};
+      if (phase == "move")
+        SelectorMouseMove(f, x, y);
+      else
+        SelectorMouseUp(f);
+    } else {
+      throw TCallError("unknown phase \"" + phase + "\": \"down\", \"move\" or \"up\"");
+    }
+    f.FlushChanges();
+    return TScriptResult{};
+  }));
+  app.Members.push_back(Method("floatingRange", {"x", "y"}, 2, [&f](const TScriptCall& c) {
+    if (!f.FloatImage1.Visible) throw Error("there is no floating range to move");
+    MoveFloatingRange(f, c.Int(0), c.Int(1));
+    f.FlushChanges();
+    return TScriptResult{};
+  }));
+}
+
 // The drag resize in the box around the image.
 void AddScrollBox(TScriptObject& app, TKromaF& f) {
   app.Members.push_back(Method("scrollBox", {"phase", "x", "y", "mods"}, 1, [&f](const TScriptCall& c) {
@@ -347,6 +377,7 @@ TScriptObject MakeAppObject(TScriptEnvironment& env) {
   AddSettings(app, env.Editor);
   AddMouse(app, env.Editor);
   AddScrollBox(app, env.Editor);
+  AddRangeDrags(app, env.Editor);
   AddPromptsAndPixels(app, env);
   return app;
 }

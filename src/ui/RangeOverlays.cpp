@@ -144,7 +144,7 @@ void TFloatImageWidget::mousePressEvent(QMouseEvent* event) {
 void TFloatImageWidget::mouseMoveEvent(QMouseEvent* event) {
   if (!dragging_) return;
   QPoint p = ImagePoint(image_, event) - grab_;
-  editor_.FloatImage1.Pos = {p.x(), p.y()};
+  MoveFloatingRange(editor_, p.x(), p.y());
   editor_.FlushChanges();
 }
 

@@ -36,6 +36,28 @@ TEST(AppBatch, ColoursAndCancelledPrompts) {
               });
 }
 
+// The range frame dragged by its middle and by a corner, as a recording
+// replays the window's drags; the floating range needs one to move.
+TEST(AppBatch, RangeFrameDrags) {
+  // The frame stands where the range tool left it.
+  ExpectCases("function select() { app.command('ToolButton2Click'); app.press(10, 10); app.move(50, 40); "
+              "app.release(50, 40); return app.range.join(','); }",
+              {
+                  {"return select();", "10,10,50,40"},
+                  {"select(); app.rangeFrame('down', 20, 15); app.rangeFrame('move', 40, 35); "
+                   "app.rangeFrame('up'); return app.range.join(',');",
+                   "20,20,60,50"},
+                  {"select(); app.rangeFrame('down', 39, 29); app.rangeFrame('move', 80, 70); "
+                   "app.rangeFrame('up'); return app.range.join(',');",
+                   "10,10,81,71"},  // grabbed at (49, 39): the corner moves by (31, 31)
+                  {"select(); app.rangeFrame('move', 90, 90); app.rangeFrame('up'); "
+                   "return app.range.join(',');",
+                   "10,10,50,40"},
+                  {"app.rangeFrame('sideways'); return 1;", "error: unknown phase \"sideways\""},
+                  {"app.floatingRange(5, 5); return 1;", "error: there is no floating range to move"},
+              });
+}
+
 TEST(AppBatch, StartStateCommandsAndSettings) {
   ExpectCases("",
               {

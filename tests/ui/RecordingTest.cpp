@@ -1,6 +1,7 @@
 // Record in the script window: a short session in the main window (tools
 // chosen and dragged with the mouse, the colour list, commands, a prompt
-// answered and one cancelled, a tool window, Undo and Redo) is written as
+// answered and one cancelled, a tool window, a range frame dragged, Undo
+// and Redo) is written as
 // app calls; replayed by a batch run and by the script window of a fresh
 // window, it gives the same pixels.
 #include <gtest/gtest.h>
@@ -97,6 +98,18 @@ TEST_F(RecordingTest, SessionReplaysToTheSamePixelsInBatchAndInTheWindow) {
   window->Editor().Windows().Get("TQuickPreviewF").Click("btnUse");
   Trigger(*window, "Ellipse1Click");
   Drag(image, {{100, 100}, {180, 200}});
+  // A range chosen with the mouse, its frame dragged by the middle, and
+  // the range inverted.
+  Trigger(*window, "ToolButton2Click");
+  Drag(image, {{40, 40}, {140, 120}});
+  QWidget* frame = window->findChild<QWidget*>("selector");
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(frame->isVisible());
+  const QPoint middle(frame->width() / 2, frame->height() / 2);
+  Send(frame, QEvent::MouseButtonPress, middle, Qt::LeftButton, Qt::LeftButton);
+  Send(frame, QEvent::MouseMove, middle + QPoint(25, 30), Qt::NoButton, Qt::LeftButton);
+  Send(frame, QEvent::MouseButtonRelease, middle + QPoint(25, 30), Qt::LeftButton, Qt::NoButton);
+  Trigger(*window, "Invert2Click");
   Trigger(*window, "goUndoClick");
   Trigger(*window, "goRedoClick");
   script.Action("cmdScriptStop")->trigger();
@@ -107,7 +120,8 @@ TEST_F(RecordingTest, SessionReplaysToTheSamePixelsInBatchAndInTheWindow) {
                            "app.colorList(4, \"shift\");", "app.answer(\"7\");\napp.command(\"OtherSize1Click\");",
                            "app.cancel();\napp.command(\"SpiralsOther1Click\");",
                            "app.window(\"TKromaEffectsF\").set(\"EBar\", 12);",
-                           "app.window(\"TQuickPreviewF\").click(\"btnUse\");", "app.command(\"goRedoClick\");"})
+                           "app.window(\"TQuickPreviewF\").click(\"btnUse\");", "app.rangeFrame(\"up\");",
+                           "app.command(\"goRedoClick\");"})
     EXPECT_NE(recorded.find(call), std::string::npos) << call << "\n" << recorded;
   // Opening the effects window set its controls: that is part of the command.
   EXPECT_EQ(recorded.find("set(\"ETree\", \"Mosaic\")"), recorded.rfind("set(\"ETree\""));

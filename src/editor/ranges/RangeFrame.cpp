@@ -51,6 +51,9 @@ TFrameHandle PickFrameHandle(int w, int h, int x, int y) {
 }
 
 TFrameHandle SelectorMouseDown(TKromaF& f, int x, int y) {
+  TRecordedAction recorded(&f.Recorder, [=] {
+    return "app.rangeFrame(\"down\", " + std::to_string(x) + ", " + std::to_string(y) + ");";
+  });
   TRangeFrame& s = f.selector;
   s.Bounds = s.Bounds.Normalized();
   s.Handle = PickFrameHandle(static_cast<int>(std::min<std::int64_t>(s.Bounds.Width(), std::numeric_limits<int>::max())),
@@ -63,6 +66,9 @@ TFrameHandle SelectorMouseDown(TKromaF& f, int x, int y) {
 }
 
 void SelectorMouseMove(TKromaF& f, int x, int y) {
+  TRecordedAction recorded(&f.Recorder, [=] {
+    return "app.rangeFrame(\"move\", " + std::to_string(x) + ", " + std::to_string(y) + ");";
+  });
   TRangeFrame& s = f.selector;
   if (!s.Dragging) return;
   const std::int64_t dx = std::int64_t{x} - s.GrabPoint.x;
@@ -75,6 +81,7 @@ void SelectorMouseMove(TKromaF& f, int x, int y) {
 }
 
 void SelectorMouseUp(TKromaF& f) {
+  TRecordedAction recorded(&f.Recorder, [] { return std::string("app.rangeFrame(\"up\");"); });
   TRangeFrame& s = f.selector;
   if (!s.Dragging) return;
   s.Dragging = false;
@@ -82,6 +89,13 @@ void SelectorMouseUp(TKromaF& f) {
   const TRect& b = s.Bounds;
   f.FRangeRect = {std::max(0, b.Left), std::max(0, b.Top), std::min(f.Image().Width(), b.Right),
                   std::min(f.Image().Height(), b.Bottom)};
+}
+
+void MoveFloatingRange(TKromaF& f, int x, int y) {
+  TRecordedAction recorded(&f.Recorder, [=] {
+    return "app.floatingRange(" + std::to_string(x) + ", " + std::to_string(y) + ");";
+  });
+  f.FloatImage1.Pos = {x, y};
 }
 
 }  // namespace kroma

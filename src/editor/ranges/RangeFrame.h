@@ -21,5 +21,8 @@ TFrameHandle SelectorMouseDown(TKromaF& f, int x, int y);
 // (x, y) in image pixels.
 void SelectorMouseMove(TKromaF& f, int x, int y);
 void SelectorMouseUp(TKromaF& f);
+// The floating range dragged to have its top-left corner at (x, y), in
+// image pixels.
+void MoveFloatingRange(TKromaF& f, int x, int y);
 
 }  // namespace kroma
