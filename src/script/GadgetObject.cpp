@@ -44,7 +44,7 @@ TScriptObject MakeGadgetObject(TKromaF& f, const std::string& name) {
   // An item of the gadget's popup menu, by its component name ("PaintLines1").
   g.Members.push_back(member("click", {"item"}, 1, [&f](TGadget& gadget, const TScriptCall& c) {
     f.FPopupComponent = gadget.Name();
-    if (gadget.ClickMenuItem(c.String(0), f)) return TScriptResult{};
+    if (ClickGadgetMenuItem(f, gadget, c.String(0))) return TScriptResult{};
     const std::string id = c.String(0) + "Click";
     const TCommand* command = EditorCommands().Find(id);
     if (!command || SplitPath(command->Path).front() != gadget.PopupMenu())

@@ -374,7 +374,7 @@ void TMainWindow::BuildOverlays() {
         auto* shape = dynamic_cast<TSmartShapeGadget*>(editor_->Gadgets().Find(editor_->FPopupComponent));
         if (!shape) return;
         try {
-          shape->ClickMenuItem(path, *editor_);
+          ClickGadgetMenuItem(*editor_, *shape, path);
         } catch (const std::exception& e) {
           ShowError(e);
         }

@@ -6,6 +6,8 @@
 #include "core/Canvas.h"
 #include "core/Error.h"
 #include "core/IniFile.h"
+#include "editor/KromaF.h"
+#include "editor/Recorder.h"
 #include "editor/gadgets/GadgetArgs.h"
 
 namespace kroma {
@@ -22,6 +24,13 @@ void TGadget::MoveByGrab(int x, int y) {
 bool TGadget::PaintLook(TCanvas&, bool) const { return false; }
 
 bool TGadget::ClickMenuItem(std::string_view, TKromaF&) { return false; }
+
+bool ClickGadgetMenuItem(TKromaF& editor, TGadget& gadget, std::string_view path) {
+  TRecordedAction recorded(&editor.Recorder, [&gadget, path = std::string(path)] {
+    return "app.gadget(" + JsString(gadget.Name()) + ").click(" + JsString(path) + ");";
+  });
+  return gadget.ClickMenuItem(path, editor);
+}
 
 void TGadget::Notify() const {
   if (Changed) Changed();

@@ -99,6 +99,9 @@ std::string FontText(const TFont& font);
 // "Name" or "Name,Size" with a size of 1 .. 1000 points into `font`; an
 // Error naming the gadget otherwise, and the font unchanged.
 void SetFontText(const std::string& gadget, std::string_view text, TFont& font);
+// The user picks an item of a menu the gadget builds itself: the gadget's
+// ClickMenuItem, written down when a recording runs.
+bool ClickGadgetMenuItem(TKromaF& editor, TGadget& gadget, std::string_view path);
 
 // The gadgets of the main window, by component name.
 class TGadgets {
