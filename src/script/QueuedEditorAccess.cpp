@@ -2,11 +2,13 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <QTimer>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
 
 #include "core/Error.h"
+#include "core/Progress.h"
 
 namespace kroma {
 
@@ -24,6 +26,35 @@ struct TPendingCall {
   std::exception_ptr error;
 };
 
+using TShared = TQueuedEditorAccess::TShared;
+
+// Runs the call on the context's thread, unless a long command is running
+// there and serving events while it shows its progress: the call then
+// waits for the command to end, so that a script never changes the editor
+// under it.
+void Deliver(QObject* context, std::shared_ptr<TShared> shared, std::shared_ptr<TPendingCall> call,
+             const std::function<void()>* job) {
+  if (ProgressReportsHere()) {
+    QTimer::singleShot(20, context, [=] { Deliver(context, shared, call, job); });
+    return;
+  }
+  {
+    std::lock_guard lock(shared->mutex);
+    if (shared->abandoned) return;
+    call->started = true;
+  }
+  try {
+    (*job)();
+  } catch (...) {
+    call->error = std::current_exception();
+  }
+  {
+    std::lock_guard lock(shared->mutex);
+    call->done = true;
+  }
+  shared->changed.notify_all();
+}
+
 }  // namespace
 
 TQueuedEditorAccess::TQueuedEditorAccess(QObject* context)
@@ -37,26 +68,9 @@ void TQueuedEditorAccess::Run(const std::function<void()>& work) {
   // `work` stays valid: the caller waits until the call has run, or until
   // it was abandoned before it started, in which case it never runs.
   const std::function<void()>* job = &work;
+  QObject* context = context_;
   bool queued = QMetaObject::invokeMethod(
-      context_,
-      [shared, call, job] {
-        {
-          std::lock_guard lock(shared->mutex);
-          if (shared->abandoned) return;
-          call->started = true;
-        }
-        try {
-          (*job)();
-        } catch (...) {
-          call->error = std::current_exception();
-        }
-        {
-          std::lock_guard lock(shared->mutex);
-          call->done = true;
-        }
-        shared->changed.notify_all();
-      },
-      Qt::QueuedConnection);
+      context_, [context, shared, call, job] { Deliver(context, shared, call, job); }, Qt::QueuedConnection);
   if (!queued) throw Error("the editor no longer takes calls");
   std::unique_lock lock(shared->mutex);
   shared->changed.wait(lock, [&] { return call->done || (shared->abandoned && !call->started); });
