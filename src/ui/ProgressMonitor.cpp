@@ -8,8 +8,6 @@
 namespace kroma {
 namespace {
 
-// Quick work shows nothing; the dialog comes only when the wait is felt.
-constexpr qint64 kShowAfterMs = 400;
 // How often events are served while the work runs.
 constexpr qint64 kPumpEveryMs = 40;
 constexpr int kSteps = 1000;
@@ -27,7 +25,8 @@ TQtProgressMonitor::~TQtProgressMonitor() {
 
 bool TQtProgressMonitor::Continue(double fraction) {
   if (!dialog_) {
-    if (started_.elapsed() < kShowAfterMs) return true;
+    // Quick work shows nothing; the dialog comes only when the wait is felt.
+    if (started_.elapsed() < showAfterMs_) return true;
     if (image_) image_->Freeze(picture_);
     dialog_ = std::make_unique<QProgressDialog>(what_ + QStringLiteral("..."), QObject::tr("Cancel"), 0, kSteps, owner_);
     dialog_->setObjectName(QStringLiteral("progress"));

@@ -25,6 +25,8 @@ class TQtProgressMonitor : public IProgressMonitor {
 
   bool Continue(double fraction) override;
   bool Shown() const { return dialog_ != nullptr; }
+  // How long work runs before the dialog shows (400 ms; tests use 0).
+  static void SetShowDelay(int ms) { showAfterMs_ = ms; }
 
  private:
   QWidget* owner_;
@@ -34,6 +36,7 @@ class TQtProgressMonitor : public IProgressMonitor {
   QElapsedTimer started_;
   QElapsedTimer lastPump_;
   std::unique_ptr<QProgressDialog> dialog_;
+  static inline int showAfterMs_ = 400;  // quick work shows nothing
 };
 
 }  // namespace kroma

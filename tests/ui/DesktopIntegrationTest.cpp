@@ -26,6 +26,7 @@
 #include "editor/KromaF.h"
 #include "ui/HelpWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/ProgressMonitor.h"
 #include "ui/ToolWindowView.h"
 #include "UiTestSupport.h"
 
@@ -152,7 +153,9 @@ TEST_F(DesktopIntegrationTest, LongCommandShowsProgressAndCancelPutsTheImageBack
     }
   });
   poll.start(20);
+  TQtProgressMonitor::SetShowDelay(0);  // however fast the machine
   Action("Whirl1Click")->trigger();
+  TQtProgressMonitor::SetShowDelay(400);
   poll.stop();
   EXPECT_TRUE(sawDialog);
   EXPECT_TRUE(SameImage(window_->Editor().Image(), before));
