@@ -24,7 +24,6 @@ class TQtProgressMonitor : public IProgressMonitor {
   ~TQtProgressMonitor() override;
 
   bool Continue(double fraction) override;
-  bool Shown() const { return dialog_ != nullptr; }
   // How long work runs before the dialog shows (400 ms; tests use 0).
   static void SetShowDelay(int ms) { showAfterMs_ = ms; }
 

@@ -27,10 +27,7 @@ class ColorWidgetsTest : public TUiTest {
  protected:
   void SetUp() override {
     TUiTest::SetUp();
-    window_ = std::make_unique<TMainWindow>(TAppPaths{.AppFolder = folder_}, &prompts_);
-    window_->resize(900, 700);
-    window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    ASSERT_TRUE(ShowMainWindow(window_, 900, 700));
   }
   void TearDown() override {
     window_.reset();

@@ -37,10 +37,7 @@ class DesktopIntegrationTest : public TUiTest {
  protected:
   void SetUp() override {
     TUiTest::SetUp();
-    window_ = std::make_unique<TMainWindow>(TAppPaths{.AppFolder = folder_}, &prompts_);
-    window_->resize(700, 500);
-    window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    ASSERT_TRUE(ShowMainWindow(window_));
   }
   void TearDown() override {
     window_.reset();

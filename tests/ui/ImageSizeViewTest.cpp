@@ -25,10 +25,7 @@ class ImageSizeViewTest : public TUiTest {
  protected:
   void SetUp() override {
     TUiTest::SetUp();
-    window_ = std::make_unique<TMainWindow>(TAppPaths{.AppFolder = folder_}, &prompts_);
-    window_->resize(800, 600);
-    window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    ASSERT_TRUE(ShowMainWindow(window_, 800, 600));
   }
   void TearDown() override {
     window_.reset();

@@ -43,10 +43,8 @@ long DifferingPixels(const TBitmap& a, const TBitmap& b) {
 class RecordingTest : public TUiTest {
  protected:
   std::unique_ptr<TMainWindow> NewWindow() {
-    auto w = std::make_unique<TMainWindow>(TAppPaths{.AppFolder = folder_}, &prompts_);
-    w->resize(700, 500);
-    w->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    std::unique_ptr<TMainWindow> w;
+    EXPECT_TRUE(ShowMainWindow(w));
     return w;
   }
   static void Trigger(TMainWindow& w, const char* id) {

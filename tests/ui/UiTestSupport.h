@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "editor/ScriptedPorts.h"
+#include "editor/Settings.h"
+#include "ui/MainWindow.h"
 
 namespace kroma {
 
@@ -29,6 +33,15 @@ class TUiTest : public ::testing::Test {
     std::filesystem::copy_file(std::string(KROMA_SOURCE_DIR) + "/data/patterns.bmp", folder_ + "/patterns.bmp");
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  // A main window over this folder, its prompts answered by prompts_,
+  // shown at the size; false when it never came on the screen.
+  [[nodiscard]] bool ShowMainWindow(std::unique_ptr<TMainWindow>& window, int width = 700, int height = 500) {
+    window = std::make_unique<TMainWindow>(TAppPaths{.AppFolder = folder_}, &prompts_);
+    window->resize(width, height);
+    window->show();
+    return QTest::qWaitForWindowExposed(window.get());
+  }
 
   std::string folder_;
   TScriptedPrompts prompts_;
